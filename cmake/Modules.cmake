@@ -37,5 +37,5 @@ function(kvl_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE kvl_testsupport ${ARG_DEPS})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "KVL_SHARED=${PROJECT_SOURCE_DIR}/../shared")
+    PROPERTIES TIMEOUT 300)
 endfunction()

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Generates stars/StarsData.cpp, the compiled-in star catalogue and
 constellation figures, from the Bright Star Catalogue (5th revised edition)
-and the IAU-chart stick figures in shared/refdata/stars.
+and the IAU-chart stick figures in tools/data/stars.
 
-    /usr/bin/python3 tools/make_stars.py [refdata/stars folder] [output .cpp]
+    /usr/bin/python3 tools/make_stars.py [inputs folder] [output .cpp]
+
+With no argument it reads tools/data/stars and rewrites stars/StarsData.cpp.
 
 Figure stars are joined to their catalogue record by HIP -> HR -> BSC5 and
 carry the HD number of that record: the cross-index's own HD column names the
@@ -17,6 +19,7 @@ that cut is taken. No segment is ever invented or dropped to reach a count.
 
 import collections
 import csv
+import gzip
 import json
 import os
 import shutil
@@ -42,9 +45,9 @@ DOUBLE_ENTRIES = [("Cen", 118716), ("Cep", 216228), ("Her", 153808), ("Lep", 366
 
 
 def read_bsc5(path):
-    """HR -> record dict, positional records only."""
+    """HR -> record dict, positional records only, from the gzip-compressed file."""
     out = {}
-    with open(path, encoding="latin-1") as f:
+    with gzip.open(path, "rt", encoding="latin-1") as f:
         for line in f:
             l = line.rstrip("\n").ljust(197)
             hr = int(l[0:4])
@@ -216,16 +219,15 @@ def c_string(s):
 
 
 def main():
-    ref = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "..", "shared", "refdata", "stars")
+    ref = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "data", "stars")
     out_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "stars", "StarsData.cpp")
-    cons_dir = os.path.join(ref, "constellations")
 
-    bsc = read_bsc5(os.path.join(ref, "bsc5.dat"))
+    bsc = read_bsc5(os.path.join(ref, "bsc5.dat.gz"))
     hip2hr = {}
-    with open(os.path.join(cons_dir, "modern_iau_figure_stars.csv"), encoding="utf-8") as f:
+    with open(os.path.join(ref, "modern_iau_figure_stars.csv"), encoding="utf-8") as f:
         for row in csv.DictReader(l for l in f if not l.startswith("#")):
             hip2hr[int(row["HIP"])] = int(row["HR"])
-    with open(os.path.join(cons_dir, "modern_iau_index.lines.json"), encoding="utf-8") as f:
+    with open(os.path.join(ref, "modern_iau_index.lines.json"), encoding="utf-8") as f:
         lines = json.load(f)
     # Serpens is drawn as two records, the head first.
     lines["Ser1"], lines["Ser2"] = [lines["Ser"][0]], [lines["Ser"][1]]

@@ -48,12 +48,11 @@ class VerificationSet : public ::testing::TestWithParam<ModelCase> {};
 
 TEST_P(VerificationSet, MatchesReferenceStatesAndErrorCodes) {
     const ModelCase mc = GetParam();
-    KVL_REQUIRE_REFDATA(tlePath, "sgp4/SGP4-VER.TLE");
-    const std::string refName = std::string("sgp4/") + mc.file;
-    KVL_REQUIRE_REFDATA(refPath, refName.c_str());
+    KVL_REPO_FILE(tleText, "tests/data/sgp4/SGP4-VER.TLE");
+    KVL_REPO_FILE(refText, QStringLiteral("tests/data/sgp4/") + mc.file);
 
-    const auto tles = readVerificationTles(tlePath.toStdString());
-    const auto blocks = readReferenceCsv(refPath.toStdString());
+    const auto tles = readVerificationTles(tleText.toStdString());
+    const auto blocks = readReferenceCsv(refText.toStdString());
     ASSERT_EQ(tles.size(), 33u);
     ASSERT_EQ(blocks.size(), tles.size());
 
@@ -94,8 +93,8 @@ TEST_P(VerificationSet, MatchesReferenceStatesAndErrorCodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, VerificationSet,
-                         ::testing::Values(ModelCase{1, "afspc-wgs72.csv"},
-                                           ModelCase{2, "afspc-wgs84.csv"}),
+                         ::testing::Values(ModelCase{1, "afspc-wgs72.csv.gz"},
+                                           ModelCase{2, "afspc-wgs84.csv.gz"}),
                          [](const auto& info) {
                              return "model" + std::to_string(info.param.whichconst);
                          });
@@ -104,10 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Models, VerificationSet,
 // except where its node handling differs (23599), and its t = 0 line for 33334
 // is a stale copy of 33333's last state.
 TEST(VerificationSet, AgreesWithPublishedReferenceOutput) {
-    KVL_REQUIRE_REFDATA(tlePath, "sgp4/SGP4-VER.TLE");
-    KVL_REQUIRE_REFDATA(outPath, "sgp4/tcppver.out");
-    const auto tles = readVerificationTles(tlePath.toStdString());
-    const auto blocks = readTcppOutput(outPath.toStdString());
+    KVL_REPO_FILE(tleText, "tests/data/sgp4/SGP4-VER.TLE");
+    KVL_REPO_FILE(outText, "tests/data/sgp4/tcppver.out.gz");
+    const auto tles = readVerificationTles(tleText.toStdString());
+    const auto blocks = readTcppOutput(outText.toStdString());
     ASSERT_EQ(blocks.size(), tles.size());
 
     std::size_t compared = 0;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <numbers>
 #include <sstream>
 
@@ -30,8 +29,8 @@ double impliedDecimal(const std::string& line, std::size_t at) {
     return mantissa * std::pow(10.0, exponent);
 }
 
-std::vector<std::string> lines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+std::vector<std::string> lines(const std::string& text) {
+    std::istringstream in(text);
     std::vector<std::string> out;
     std::string s;
     while (std::getline(in, s)) {
@@ -44,9 +43,9 @@ std::vector<std::string> lines(const std::string& path) {
 
 } // namespace
 
-std::vector<VerificationTle> readVerificationTles(const std::string& path) {
+std::vector<VerificationTle> readVerificationTles(const std::string& text) {
     std::vector<VerificationTle> out;
-    const std::vector<std::string> all = lines(path);
+    const std::vector<std::string> all = lines(text);
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
         if (all[i].rfind("1 ", 0) != 0 || all[i + 1].rfind("2 ", 0) != 0)
             continue;
@@ -100,9 +99,9 @@ void initialiseFromTle(const VerificationTle& tle, int whichconst, ElSetRec& rec
              rec.Inclo, rec.Mo, rec.No, rec.nodeo, rec);
 }
 
-std::vector<ReferenceBlock> readReferenceCsv(const std::string& path) {
+std::vector<ReferenceBlock> readReferenceCsv(const std::string& text) {
     std::vector<ReferenceBlock> out;
-    const std::vector<std::string> all = lines(path);
+    const std::vector<std::string> all = lines(text);
     for (std::size_t i = 1; i < all.size(); ++i) {
         if (all[i].empty())
             continue;
@@ -127,9 +126,9 @@ std::vector<ReferenceBlock> readReferenceCsv(const std::string& path) {
     return out;
 }
 
-std::vector<ReferenceBlock> readTcppOutput(const std::string& path) {
+std::vector<ReferenceBlock> readTcppOutput(const std::string& text) {
     std::vector<ReferenceBlock> out;
-    for (const std::string& line : lines(path)) {
+    for (const std::string& line : lines(text)) {
         if (line.find("xx") != std::string::npos) {
             out.push_back({std::atoi(line.c_str()), {}});
             continue;

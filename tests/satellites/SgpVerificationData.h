@@ -20,7 +20,7 @@ struct VerificationTle {
 };
 
 // The element sets in file order (a satellite listed twice stays two entries).
-std::vector<VerificationTle> readVerificationTles(const std::string& path);
+std::vector<VerificationTle> readVerificationTles(const std::string& text);
 
 // Fills rec's identity fields from the TLE as the satellite list does and runs
 // sgp4init with the given gravity model.
@@ -39,10 +39,10 @@ struct ReferenceBlock {
 
 // satnum,tsince,error,r,v rows; a block ends where the satellite changes (the
 // two runs of 20413 lie apart in the file).
-std::vector<ReferenceBlock> readReferenceCsv(const std::string& path);
+std::vector<ReferenceBlock> readReferenceCsv(const std::string& text);
 
 // "<satnum> xx" headers followed by lines whose first seven numbers are
 // tsince, r and v.
-std::vector<ReferenceBlock> readTcppOutput(const std::string& path);
+std::vector<ReferenceBlock> readTcppOutput(const std::string& text);
 
 } // namespace kvl::test

@@ -53,8 +53,8 @@ int lineOf(const QStringList& lines, const QString& start) {
 } // namespace
 
 TEST(ForecastParser, RealProductInTodaysLayoutParsesCompletely) {
-    KVL_REQUIRE_REFDATA(path, "forecast/swpc-2026-09-28-0030-dec-quiet.txt");
-    const ForecastDownloadResult r = parse(readLines(path));
+    KVL_REPO_FILE(text, "tests/data/forecast/swpc-2026-09-28-0030-dec-quiet.txt");
+    const ForecastDownloadResult r = parse(kvl::SplitLines(kvl::DecodeAnsi(text)));
     EXPECT_TRUE(r.ThreeDayHappy);
     EXPECT_TRUE(ForecastResultUsable(r));
     EXPECT_DOUBLE_EQ(r.fDatetime, EncodeDateTime(2026, 9, 28, 0, 30, 0));
@@ -70,8 +70,8 @@ TEST(ForecastParser, RealProductInTodaysLayoutParsesCompletely) {
 }
 
 TEST(ForecastParser, RealProductInTheOlderLayoutIsNotValid) {
-    KVL_REQUIRE_REFDATA(path, "forecast/swpc-2015-10-24-1230-int-g1.txt");
-    const ForecastDownloadResult r = parse(readLines(path));
+    KVL_REPO_FILE(text, "tests/data/forecast/swpc-2015-10-24-1230-int-g1.txt");
+    const ForecastDownloadResult r = parse(kvl::SplitLines(kvl::DecodeAnsi(text)));
     // Its integer columns stand left of today's: the third column reads blanks.
     EXPECT_FALSE(r.ThreeDayHappy);
     EXPECT_FALSE(ForecastResultUsable(r));

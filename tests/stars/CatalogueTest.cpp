@@ -6,7 +6,7 @@
 #include "stars/StarsData.h"
 #include "tests/support/TestEnv.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -208,8 +208,8 @@ TEST_F(Catalogue, ConstellationRecords) {
 // Every entry against its record in the catalogue file, read here with its own
 // column cutting: catches a shifted column or a wrong scale anywhere.
 TEST_F(Catalogue, EveryEntryMatchesTheCatalogueFile) {
-    KVL_REQUIRE_REFDATA(path, "stars/bsc5.dat");
-    QFile f(path);
+    KVL_REPO_FILE(catalogue, "tools/data/stars/bsc5.dat.gz");
+    QBuffer f(&catalogue);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     std::map<int, QByteArray> byHR;
     while (!f.atEnd()) {
@@ -248,12 +248,12 @@ TEST_F(Catalogue, EveryEntryMatchesTheCatalogueFile) {
 // public segments, so no star of a figure is lost or swapped for its
 // neighbour by a join through the cross-index's HD column.
 TEST_F(Catalogue, FiguresDrawThePublicSegments) {
-    KVL_REQUIRE_REFDATA(bscPath, "stars/bsc5.dat");
-    KVL_REQUIRE_REFDATA(csvPath, "stars/constellations/modern_iau_figure_stars.csv");
-    KVL_REQUIRE_REFDATA(jsonPath, "stars/constellations/modern_iau_index.lines.json");
+    KVL_REPO_FILE(catalogue, "tools/data/stars/bsc5.dat.gz");
+    KVL_REPO_FILE(figureStars, "tools/data/stars/modern_iau_figure_stars.csv");
+    KVL_REPO_FILE(figureLines, "tools/data/stars/modern_iau_index.lines.json");
     std::map<int, int> hdOfHR;
     {
-        QFile f(bscPath);
+        QBuffer f(&catalogue);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         while (!f.atEnd()) {
             const QByteArray l = f.readLine();
@@ -262,7 +262,7 @@ TEST_F(Catalogue, FiguresDrawThePublicSegments) {
     }
     std::map<int, int> hrOfHIP;
     {
-        QFile f(csvPath);
+        QBuffer f(&figureStars);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         while (!f.atEnd()) {
             const QList<QByteArray> cols = f.readLine().split(',');
@@ -270,9 +270,7 @@ TEST_F(Catalogue, FiguresDrawThePublicSegments) {
                 hrOfHIP[cols[0].toInt()] = cols[2].toInt();
         }
     }
-    QFile jf(jsonPath);
-    ASSERT_TRUE(jf.open(QIODevice::ReadOnly));
-    const QJsonObject figures = QJsonDocument::fromJson(jf.readAll()).object();
+    const QJsonObject figures = QJsonDocument::fromJson(figureLines).object();
 
     using Segment = std::pair<int, int>;
     auto segment = [](int a, int b) { return a < b ? Segment{a, b} : Segment{b, a}; };

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include "app/Services.h"
+
+#include <zlib.h>
 
 namespace kvl::test {
 
@@ -17,7 +20,9 @@ QString& homeStore() {
 }
 } // namespace
 
-QString homeDir() { return homeStore(); }
+QString homeDir() {
+    return homeStore();
+}
 
 QString dataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Kvelary3D";
@@ -40,19 +45,32 @@ void setHome(const QString& h) {
     resetHome();
 }
 
-QString sharedDir() {
-    QString s = qEnvironmentVariable("KVL_SHARED");
-    if (!s.isEmpty() && QFileInfo(s).isDir())
-        return QFileInfo(s).absoluteFilePath();
-    return QString();
+QString repoPath(const QString& relative) {
+    return QStringLiteral(KVL_SOURCE_DIR "/") + relative;
 }
 
-QString refdata(const QString& relative) {
-    const QString s = sharedDir();
-    if (s.isEmpty())
-        return QString();
-    const QString p = s + "/refdata/" + relative;
-    return QFileInfo::exists(p) ? p : QString();
+bool ReadRepoFile(const QString& relative, QByteArray& bytes) {
+    bytes.clear();
+    const QString path = repoPath(relative);
+    if (!relative.endsWith(QLatin1String(".gz"))) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        bytes = f.readAll();
+        return true;
+    }
+    gzFile gz = gzopen(QFile::encodeName(path).constData(), "rb");
+    if (!gz)
+        return false;
+    char chunk[1 << 16];
+    int n = 0;
+    while ((n = gzread(gz, chunk, sizeof chunk)) > 0)
+        bytes.append(chunk, n);
+    const bool whole = n == 0;
+    gzclose(gz);
+    if (!whole)
+        bytes.clear();
+    return whole;
 }
 
 void PointServicesAtLoopback(const QString& base) {
@@ -67,6 +85,8 @@ void PointServicesAtLoopback(const QString& base) {
     ReloadServices();
 }
 
-bool haveGui() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+bool haveGui() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 } // namespace kvl::test

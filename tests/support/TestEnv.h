@@ -3,13 +3,16 @@
 // fresh temporary folder, so the data folder is <tmp>/Documents/Kvelary3D and
 // never the user's.
 
+#include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
 #include <ostream>
 
 // Readable QString values in failure messages.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace kvl::test {
@@ -21,10 +24,11 @@ QString dataFolder();
 // Removes and recreates the temporary home (a first run).
 void resetHome();
 
-// ../shared beside the clone (or $KVL_SHARED); empty when absent.
-QString sharedDir();
-// The path of a reference file under shared/refdata, or empty when absent.
-QString refdata(const QString& relative);
+// The path of a file of the repository, from its root ("tests/data/...").
+QString repoPath(const QString& relative);
+// Reads a file of the repository whole, unpacking a ".gz" one. False when it is
+// missing or does not unpack.
+bool ReadRepoFile(const QString& relative, QByteArray& bytes);
 
 // Writes a services file that sends every service to 127.0.0.1 (a port where
 // nothing listens unless a test starts its own server there) and loads it.
@@ -35,12 +39,13 @@ bool haveGui();
 
 } // namespace kvl::test
 
-// Skips the test with a clear message when a reference file is missing.
-#define KVL_REQUIRE_REFDATA(var, rel)                                                        \
-    const QString var = ::kvl::test::refdata(rel);                                           \
-    if (var.isEmpty())                                                                       \
-    GTEST_SKIP() << "reference data " << (rel) << " not found beside the clone (../shared)"
+// The contents of a data file the repository holds; the test fails when it is
+// missing, since every clone carries it.
+#define KVL_REPO_FILE(var, rel)                                                                    \
+    QByteArray var;                                                                                \
+    ASSERT_TRUE(::kvl::test::ReadRepoFile(rel, var))                                               \
+        << "missing from the repository: " << QString(rel).toStdString()
 
-#define KVL_REQUIRE_GUI()                                                                    \
-    if (!::kvl::test::haveGui())                                                             \
+#define KVL_REQUIRE_GUI()                                                                          \
+    if (!::kvl::test::haveGui())                                                                   \
     GTEST_SKIP() << "needs an X server (run the suite with ./test)"
