@@ -3,6 +3,7 @@
 #include "astro/Kvelary3Du.h"
 #include "astro/Planets.h"
 #include "globe/GlobeMath.h"
+#include "kit/rtl/FailureLog.h"
 
 #include <cmath>
 #include <numbers>
@@ -184,8 +185,10 @@ void DrawGuardedFrame(int appState, FrameCanvas& canvas, const std::function<voi
     canvas.beginScene();
     try {
         draw();
+        kit::ReportSuccess("SphereEarthRender");
     } catch (...) {
-        // A bad frame is not worth a message; the next one starts over.
+        // A bad frame is not worth a message to the user; the next one starts over.
+        kit::ReportFailure("SphereEarthRender", kit::CurrentExceptionText());
     }
     canvas.endScene();
 }

@@ -2,6 +2,7 @@
 
 #include "astro/Kvelary3Du.h"
 #include "kit/2D/Canvas.h"
+#include "kit/rtl/FailureLog.h"
 #include "kit/rtl/NumberFormat.h"
 #include "spaceweather/KpScales.h"
 #include "stars/Stars.h"
@@ -185,9 +186,11 @@ QImage DrawKpChart(const KpChartInput& in, const std::function<void(const char* 
         frameAndAxis(c, in, step);
         if (in.selectedSlot >= 0 && in.selectedSlot <= 23)
             details(c, in, step);
+        kit::ReportSuccess("DrawKpChart");
     } catch (...) {
         // The chart is a view of the table: half a chart beats none, and the
         // next drawing starts afresh.
+        kit::ReportFailure("DrawKpChart", kit::CurrentExceptionText());
     }
     c.EndScene();
     return c.Bitmap();

@@ -6,6 +6,7 @@
 #include "astro/Planets.h"
 #include "globe/MoonPhase.h"
 #include "kit/rtl/Clock.h"
+#include "kit/rtl/FailureLog.h"
 #include "kit/rtl/NumberFormat.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,15 @@ using namespace kvl;
 void TForm1::RunGuarded(const char* step, const std::function<void()>& f) {
     // No failure stops the scheduler or the start-up: a step that fails is
     // skipped for this time and runs again at its next turn.
+    // The failure goes to the developer's log only; the user sees the step's
+    // own status texts, if any.
     try {
         if (StepHook)
             StepHook(step);
         f();
+        kit::ReportSuccess(step);
     } catch (...) {
+        kit::ReportFailure(step, kit::CurrentExceptionText());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/DataFiles.h"
 #include "app/Services.h"
 #include "app/form/TForm1.h"
+#include "kit/rtl/FailureLog.h"
 #include "kit/rtl/TextFile.h"
 
 #include <QDir>
@@ -129,7 +130,9 @@ void TForm1::ReadSettings(const QString& path) {
     try {
         ApplySettings(s);
         TLEURL = DefaultTLEQuery(EditTLE->text());
+        kit::ReportSuccess("ReadSettings");
     } catch (...) {
+        kit::ReportFailure("ReadSettings", kit::CurrentExceptionText());
         failed = true;
     }
     if (failed) {

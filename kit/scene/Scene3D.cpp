@@ -1,5 +1,6 @@
 #include "kit/scene/Scene3D.h"
 
+#include "kit/rtl/FailureLog.h"
 #include "kit/scene/Camera3D.h"
 #include "kit/scene/Light3D.h"
 #include "kit/scene/Material3D.h"
@@ -170,10 +171,13 @@ void Scene3D::runRenderEvents(RenderContext3D& ctx) {
             return;
         if (o->onRender) {
             ctx.setFrame(o->worldMatrix());
+            const QString step = QStringLiteral("render event ") + o->name();
             try {
                 o->onRender(o, ctx);
+                kit::ReportSuccess(step);
             } catch (...) {
                 // A failing render event loses the rest of its own drawing only.
+                kit::ReportFailure(step, kit::CurrentExceptionText());
             }
             while (ctx.inScene()) // an event that forgot its endScene
                 ctx.endScene();

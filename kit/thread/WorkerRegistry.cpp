@@ -1,6 +1,7 @@
 #include "kit/thread/WorkerRegistry.h"
 
 #include "kit/net/HttpClient.h"
+#include "kit/rtl/FailureLog.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -48,18 +49,20 @@ WorkerRegistry& WorkerRegistry::instance() {
     return registry;
 }
 
-bool WorkerRegistry::start(std::function<void()> body) {
+bool WorkerRegistry::start(std::function<void()> body, const QString& name) {
     {
         QMutexLocker lock(&m_mutex);
         if (m_shuttingDown)
             return false;
         ++m_running;
     }
-    QThread* t = QThread::create([this, body = std::move(body)] {
+    QThread* t = QThread::create([this, body = std::move(body), name] {
         // A worker's failure must not take the program with it.
         try {
             body();
+            kit::ReportSuccess(name);
         } catch (...) {
+            kit::ReportFailure(name, kit::CurrentExceptionText());
         }
         workerEnded();
     });
@@ -74,7 +77,7 @@ void WorkerRegistry::workerEnded() {
     m_changed.wakeAll();
 }
 
-bool WorkerRegistry::handOver(std::function<void()> fn) {
+bool WorkerRegistry::handOver(std::function<void()> fn, const QString& name) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || t_callerBlocked)
         return false;
@@ -96,7 +99,7 @@ bool WorkerRegistry::handOver(std::function<void()> fn) {
     auto guard = std::make_shared<PendingGuard>(p, &m_mutex, &m_changed);
     QMetaObject::invokeMethod(
         app,
-        [this, guard] {
+        [this, guard, name] {
             auto& pending = guard->p;
             {
                 QMutexLocker lock(&m_mutex);
@@ -106,7 +109,9 @@ bool WorkerRegistry::handOver(std::function<void()> fn) {
             }
             try {
                 pending->fn();
+                kit::ReportSuccess(name);
             } catch (...) {
+                kit::ReportFailure(name, kit::CurrentExceptionText());
             }
             QMutexLocker lock(&m_mutex);
             pending->state = Pending::State::Done;
@@ -163,12 +168,14 @@ void WorkerRegistry::resetForTests() {
     HttpClient::allowRequests();
 }
 
-void WorkerRegistry::runOnWorkerAndWait(const std::function<void()>& body) {
-    QThread* t = QThread::create([&body] {
+void WorkerRegistry::runOnWorkerAndWait(const std::function<void()>& body, const QString& name) {
+    QThread* t = QThread::create([&body, &name] {
         t_callerBlocked = true;
         try {
             body();
+            kit::ReportSuccess(name);
         } catch (...) {
+            kit::ReportFailure(name, kit::CurrentExceptionText());
         }
     });
     t->start();

@@ -15,6 +15,7 @@
 // worker still running after it is left to the end of the process.
 
 #include <QMutex>
+#include <QString>
 #include <QWaitCondition>
 #include <functional>
 #include <list>
@@ -28,13 +29,14 @@ public:
     static WorkerRegistry& instance();
 
     // Starts body on a new thread. False, and nothing runs, once shut-down began.
-    bool start(std::function<void()> body);
+    // A failure escaping body is reported under name (kit/rtl/FailureLog.h).
+    bool start(std::function<void()> body, const QString& name = QStringLiteral("worker"));
 
     // Called on a worker: runs fn on the main thread and returns when it has
     // run (true) or was dropped (false: shut-down began, or the main event loop
     // went away before running it). On the main thread fn runs at once. Within
     // runOnWorkerAndWait() the main thread is blocked, so this returns false.
-    bool handOver(std::function<void()> fn);
+    bool handOver(std::function<void()> fn, const QString& name = QStringLiteral("hand-over"));
 
     void beginShutdown();
     bool shuttingDown() const;
@@ -50,7 +52,8 @@ public:
     // without processing any event: no handler runs in between, as if the work
     // ran on the caller. The thread is not a registered worker (nothing can begin
     // a shut-down while the caller is blocked); body must bound its own time.
-    static void runOnWorkerAndWait(const std::function<void()>& body);
+    static void runOnWorkerAndWait(const std::function<void()>& body,
+                                   const QString& name = QStringLiteral("worker"));
 
     struct Pending; // one hand-over waiting for the main thread
 

@@ -4,6 +4,7 @@
 #include "app/Services.h"
 #include "app/form/TForm1.h"
 #include "kit/rtl/Clock.h"
+#include "kit/rtl/FailureLog.h"
 #include "kit/thread/WorkerRegistry.h"
 #include "spaceweather/ForecastParser.h"
 #include "spaceweather/ForecastSlots.h"
@@ -101,25 +102,31 @@ void TForm1::Download3DayAnonymeousNOAA() {
         return;
     const ForecastDownloadInput in = downloadInput();
     QPointer<TForm1> self(this);
-    const bool started = kvl::WorkerRegistry::instance().start([in, self] {
-        // A download that fails in any way still publishes (as no forecast) and
-        // lowers the flag; otherwise no later download could start in this run.
-        ForecastDownloadResult r;
-        try {
-            r = RunForecastDownload(in);
-        } catch (...) {
-            r = ForecastDownloadResult();
-        }
-        // The flag falls on the main thread with the publish, so a download
-        // started right after it is not marked finished by this thread's end.
-        const bool handed = kvl::WorkerRegistry::instance().handOver([&r, self] {
-            g_downloadRunning = false;
-            if (self)
-                publish(*self, r);
-        });
-        if (!handed)
-            g_downloadRunning = false;
-    });
+    const bool started = kvl::WorkerRegistry::instance().start(
+        [in, self] {
+            // A download that fails in any way still publishes (as no forecast) and
+            // lowers the flag; otherwise no later download could start in this run.
+            ForecastDownloadResult r;
+            try {
+                r = RunForecastDownload(in);
+                kit::ReportSuccess("RunForecastDownload");
+            } catch (...) {
+                kit::ReportFailure("RunForecastDownload", kit::CurrentExceptionText());
+                r = ForecastDownloadResult();
+            }
+            // The flag falls on the main thread with the publish, so a download
+            // started right after it is not marked finished by this thread's end.
+            const bool handed = kvl::WorkerRegistry::instance().handOver(
+                [&r, self] {
+                    g_downloadRunning = false;
+                    if (self)
+                        publish(*self, r);
+                },
+                QStringLiteral("publish forecast"));
+            if (!handed)
+                g_downloadRunning = false;
+        },
+        QStringLiteral("Download3DayAnonymeousNOAA"));
     if (!started)
         g_downloadRunning = false;
 }
@@ -132,7 +139,8 @@ void TForm1::Download3DayNOAA() {
     // The requests run on a worker while this thread waits without running any
     // handler: a local event loop here would run a close or a click in the
     // middle of the tick. The wait is bounded by the client's time-outs.
-    kvl::WorkerRegistry::runOnWorkerAndWait([&] { r = RunForecastDownload(in); });
+    kvl::WorkerRegistry::runOnWorkerAndWait([&] { r = RunForecastDownload(in); },
+                                            QStringLiteral("RunForecastDownload"));
     g_downloadRunning = false;
     publish(*this, r);
 }

@@ -4,6 +4,7 @@
 #include "kit/thread/WorkerRegistry.h"
 #include "kit/net/HttpClient.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -156,4 +157,19 @@ TEST_F(Workers, RunOnWorkerAndWaitRunsNoHandlerOfTheCaller) {
     EXPECT_FALSE(handlerRan);
     QCoreApplication::processEvents();
     EXPECT_TRUE(handlerRan);
+}
+
+// A failure inside a worker or a hand-over goes to the developer's log under
+// the name its starter gave, with the reason, and the worker still ends.
+TEST_F(Workers, FailuresInsideWorkersAreLoggedUnderTheirNames) {
+    kvl::test::LogCapture log(QStringLiteral("kvelary.debug=true"));
+    ASSERT_TRUE(
+        reg().start([] { throw std::runtime_error("no answer"); }, QStringLiteral("worker A")));
+    ASSERT_TRUE(reg().start(
+        [] { reg().handOver([] { throw std::runtime_error("bad table"); }, "publish B"); }));
+    WorkerRegistry::runOnWorkerAndWait([] { throw 7; }, QStringLiteral("wait C"));
+    ASSERT_TRUE(pumpUntil([&] { return reg().runningWorkers() == 0; }));
+    EXPECT_EQ(log.count("kvelary: worker A failed: no answer"), 1);
+    EXPECT_EQ(log.count("kvelary: publish B failed: bad table"), 1);
+    EXPECT_EQ(log.count("kvelary: wait C failed: unknown exception"), 1);
 }
