@@ -7,9 +7,7 @@
 #include "astro/Planets.h"
 #include "tests/support/TestEnv.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cmath>
 #include <numbers>
 
@@ -25,7 +23,7 @@ struct Place {
 
 QList<Place> ReadFixture() {
     QList<Place> out;
-    QFile f(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("data/ephem_places.csv"));
+    QFile f(kvl::test::repoPath("tests/astro/data/ephem_places.csv"));
     if (!f.open(QIODevice::ReadOnly))
         return out;
     while (!f.atEnd()) {

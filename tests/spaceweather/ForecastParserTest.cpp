@@ -5,8 +5,6 @@
 #include "kit/rtl/TextFile.h"
 #include "tests/support/TestEnv.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using kvl::EncodeDateTime;
@@ -24,9 +22,8 @@ QStringList readLines(const QString& path) {
 }
 
 QStringList fixture(const char* name) {
-    return readLines(QFileInfo(QStringLiteral(__FILE__))
-                         .dir()
-                         .filePath(QStringLiteral("data/") + QLatin1String(name)));
+    return readLines(
+        kvl::test::repoPath(QStringLiteral("tests/spaceweather/data/") + QLatin1String(name)));
 }
 
 ForecastDownloadResult parse(const QStringList& lines) {
