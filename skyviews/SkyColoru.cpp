@@ -100,23 +100,35 @@ std::uint32_t xyYToColor(double Y, double x, double y) {
     return 0xFF000000u | (red << 16) | (green << 8) | blue;
 }
 
-std::uint32_t SkyColor(double sunElevation, double sunAzimuth, double viewElevation,
-                       double viewAzimuth) {
+TSunSky PrepareSunSky(double sunElevation, double sunAzimuth) {
     if (sunElevation < kSunElevationFloor)
         sunElevation = kSunElevationFloor;
-    const double thetaSun = (90 - sunElevation) * kRad;
-    const double phiSun = (sunAzimuth - 180) * kRad;
-    const double theta = (90 - viewElevation) * kRad;
-    const double phi = (viewAzimuth - 180) * kRad;
+    TSunSky sun;
+    sun.thetaSun = (90 - sunElevation) * kRad;
+    sun.phiSun = (sunAzimuth - 180) * kRad;
+    sun.sinThetaSun = std::sin(sun.thetaSun);
+    sun.cosThetaSun = std::cos(sun.thetaSun);
 
-    double Yrel = ZenithLuminance(thetaSun) / kZenithLuminanceAtSunZenith;
+    double Yrel = ZenithLuminance(sun.thetaSun) / kZenithLuminanceAtSunZenith;
     if (Yrel >= 1)
         Yrel = 1;
     else if (Yrel <= 0)
         Yrel = 0;
+    sun.Yrel = Yrel;
+    sun.xz = ZenithX(sun.thetaSun);
+    sun.yz = ZenithY(sun.thetaSun);
+    sun.zenithPerezY = Perez(0, sun.thetaSun, LuminanceCoefficients);
+    sun.zenithPerezX = Perez(0, sun.thetaSun, ChromaXCoefficients);
+    sun.zenithPerezYc = Perez(0, sun.thetaSun, ChromaYCoefficients);
+    return sun;
+}
 
-    double cosGamma = std::sin(thetaSun) * std::sin(theta) * std::cos(std::fabs(phi - phiSun)) +
-                      std::cos(thetaSun) * std::cos(theta);
+std::uint32_t SkyColor(const TSunSky& sun, double viewElevation, double viewAzimuth) {
+    const double theta = (90 - viewElevation) * kRad;
+    const double phi = (viewAzimuth - 180) * kRad;
+
+    double cosGamma = sun.sinThetaSun * std::sin(theta) * std::cos(std::fabs(phi - sun.phiSun)) +
+                      sun.cosThetaSun * std::cos(theta);
     // Mathematically within [-1, 1]; rounding may push a view straight at the
     // Sun (or away from it) a few units past, which must not leave a hole in
     // the sky where it is brightest. NaN stays NaN.
@@ -126,15 +138,18 @@ std::uint32_t SkyColor(double sunElevation, double sunAzimuth, double viewElevat
         cosGamma = -1;
     const double gamma = SkyArcCos(cosGamma);
 
-    const double Y = Yrel * Relative(Perez(theta, gamma, LuminanceCoefficients),
-                                     Perez(0, thetaSun, LuminanceCoefficients));
-    const double x = ZenithX(thetaSun) * Relative(Perez(theta, gamma, ChromaXCoefficients),
-                                                  Perez(0, thetaSun, ChromaXCoefficients));
-    const double y = ZenithY(thetaSun) * Relative(Perez(theta, gamma, ChromaYCoefficients),
-                                                  Perez(0, thetaSun, ChromaYCoefficients));
+    const double Y =
+        sun.Yrel * Relative(Perez(theta, gamma, LuminanceCoefficients), sun.zenithPerezY);
+    const double x = sun.xz * Relative(Perez(theta, gamma, ChromaXCoefficients), sun.zenithPerezX);
+    const double y = sun.yz * Relative(Perez(theta, gamma, ChromaYCoefficients), sun.zenithPerezYc);
     if (!std::isfinite(Y) || !std::isfinite(x) || !std::isfinite(y))
         return 0;
     return xyYToColor(Y, x, y);
+}
+
+std::uint32_t SkyColor(double sunElevation, double sunAzimuth, double viewElevation,
+                       double viewAzimuth) {
+    return SkyColor(PrepareSunSky(sunElevation, sunAzimuth), viewElevation, viewAzimuth);
 }
 
 namespace {

@@ -46,6 +46,18 @@ std::uint32_t xyYToColor(double Y, double x, double y);
 std::uint32_t SkyColor(double sunElevation, double sunAzimuth, double viewElevation,
                        double viewAzimuth);
 
+// What the sky colour needs of the Sun alone, worked out once for the many
+// directions of a picture under one Sun. Angles in radians.
+struct TSunSky {
+    double thetaSun = 0, phiSun = 0; // zenith angle; azimuth from south
+    double sinThetaSun = 0, cosThetaSun = 0;
+    double Yrel = 0, xz = 0, yz = 0; // zenith luminance (0..1) and chromaticities
+    double zenithPerezY = 0, zenithPerezX = 0, zenithPerezYc = 0; // the model at the zenith
+};
+TSunSky PrepareSunSky(double sunElevation, double sunAzimuth);
+// The same colour as SkyColor with that Sun's elevation and azimuth.
+std::uint32_t SkyColor(const TSunSky& sun, double viewElevation, double viewAzimuth);
+
 // ARGB colour of a value on the 0..1000 scale of 40-unit bands (rounded half
 // to even first); above 960 always red, alpha always 255.
 std::uint32_t RainbowColor(double value);

@@ -183,6 +183,7 @@ void TForm1::CreateControls() {
     CreateSkyPage();
     CreateOtherPages();
     CreateGlobeScene();
+    CreateSkyColourPanel();
 
     TabControl1->addTab(
         TabItem3, QIcon(QPixmap::fromImage(MakeButtonIcon(ButtonIcon::Settings, 32))), QString());

@@ -7,3 +7,13 @@
 void TForm1::InitSkyCoefficients() {
     kvl::InitSkyCoefficients();
 }
+
+void TForm1::CreateSkyColourPanel() {
+    SkyColour = std::make_unique<SkyColourPanel>(
+        SkyColourControls{Image14, Image6, Rectangle2},
+        SkyColourInputs{Observer.latitude, Observer.Longitude, UniversalTime});
+}
+
+void TForm1::MakePerezAllskyImage() {
+    SkyColour->MakePerezAllskyImage();
+}

@@ -14,10 +14,12 @@
 #include "globe/PointerTargets.h"
 #include "kit/2D/Canvas.h"
 #include "kit/2D/FloatAnimation.h"
+#include "skyviews/form/SkyColourPanel.h"
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 // The named controls live in FormControls, which the window is made of.
 class TForm1 : public QWidget, public FormControls {
@@ -275,6 +277,9 @@ public:
     // ==== skyviews ====
     void InitSkyCoefficients();
     void MakePerezAllskyImage();
+    // The clear-sky layer under the sky view, built once the controls exist.
+    std::unique_ptr<SkyColourPanel> SkyColour;
+    void CreateSkyColourPanel();
     void MakeSkyView();
     void MakeCompass();
     void MakeCompassHorizon();

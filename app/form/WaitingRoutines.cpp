@@ -91,9 +91,6 @@ void TForm1::FreeSatellites() {
 void TForm1::Image12Click(QObject*) {
     KVL_WAITING("Image12Click");
 }
-void TForm1::MakePerezAllskyImage() {
-    KVL_WAITING("MakePerezAllskyImage");
-}
 void TForm1::MakeSkyView() {
     KVL_WAITING("MakeSkyView");
 }

@@ -5,6 +5,7 @@
 #include "kit/net/HttpClient.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PumpEvents.h"
 #include "tests/support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 using kvl::HttpClient;
 using kvl::HttpResponse;
 using kvl::WorkerRegistry;
+using kvl::test::pumpUntil;
 
 namespace {
 
@@ -30,17 +32,6 @@ protected:
         QCoreApplication::processEvents();
     }
     static WorkerRegistry& reg() { return WorkerRegistry::instance(); }
-
-    // Runs the main event loop until pred holds or ms pass.
-    template <class Pred> static bool pumpUntil(Pred pred, int ms = 5000) {
-        QDeadlineTimer deadline(ms);
-        while (!pred()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
-    }
 };
 
 } // namespace
