@@ -1,11 +1,20 @@
 #pragma once
-// The state several subsystems read and write, owned by the main thread. These
-// are the main form unit's module-level variables; each holds the value the
-// form's creation gives it (FormCreate sets them again, so a second form in the
-// same process starts from the same values). Workers never touch them: they get
+// The state several subsystems read and write, owned by the main thread. Each
+// value starts at the default its subsystem's struct declares, and the form's
+// creation resets the whole record to them (so a second form in the same
+// process starts from the same values). Workers never touch it: they get
 // copies of what they need when they start.
 
+#include "app/ShellState.h"
+#include "astro/Site.h"
+#include "astro/TimeState.h"
+#include "globe/GlobeState.h"
 #include "kit/rtl/DateTimeSerial.h"
+#include "satellites/SatelliteState.h"
+#include "skyviews/SkyPickState.h"
+#include "spaceweather/ForecastState.h"
+#include "spaceweather/GeomagState.h"
+#include "stars/StarsState.h"
 
 #include <QPointF>
 #include <QString>
@@ -14,27 +23,33 @@
 
 using kvl::TDateTime;
 
-// ---- one observing site; the sites form a singly linked list in file order ----
-struct Station_rec;
-using TStation = Station_rec*;
-struct Station_rec {
-    QString Name;
-    double latitude = 0;     // degrees, north positive
-    double Longitude = 0;    // degrees, east positive
-    double Altitude = 0;     // metres
-    double ViewAltitude = 0; // camera distance (negative) to fly to for this site
-    int Index = 0;           // 1-based position in the list and the site box
-    TStation Next = nullptr;
-};
+// Each subsystem's part of the state, with its defaults, in the subsystem's own
+// folder; here they are gathered into the one record the program has.
+struct SharedStateRecord {
+    ShellState Shell;
+    SiteState Sites;
+    TimeState Time;
+    ForecastState Forecast;
+    GeomagState Geomag;
+    GlobeState Globe;
+    SatelliteState Satellites;
+    StarsState Stars;
+    SkyPickState Sky;
 
-inline TStation StationList = nullptr;
-// The observing position of every computation (chosen site, view centre after a
-// drag, or a followed satellite's sub-point).
-inline Station_rec Observer;
-// A copy of the selected site's fields.
-inline QString SiteName;
-inline double SiteLatitude = 0, SiteLongitude = 0, SiteAltitude = 0, SiteViewAltitude = 0;
-inline double MarkerLatitude = 0, MarkerLongitude = 0;
+    bool operator==(const SharedStateRecord&) const = default;
+};
+inline SharedStateRecord Shared;
+
+// The names every part of the program knows the state by.
+inline TStation& StationList = Shared.Sites.StationList;
+inline Station_rec& Observer = Shared.Sites.Observer;
+inline QString& SiteName = Shared.Sites.SiteName;
+inline double& SiteLatitude = Shared.Sites.SiteLatitude;
+inline double& SiteLongitude = Shared.Sites.SiteLongitude;
+inline double& SiteAltitude = Shared.Sites.SiteAltitude;
+inline double& SiteViewAltitude = Shared.Sites.SiteViewAltitude;
+inline double& MarkerLatitude = Shared.Sites.MarkerLatitude;
+inline double& MarkerLongitude = Shared.Sites.MarkerLongitude;
 
 // Appends a site at the tail; returns it.
 TStation AppendStation(const Station_rec& site);
@@ -45,63 +60,87 @@ TStation StationAt(int index);
 // Frees the whole site list.
 void FreeStations();
 
-// ---- life cycle and time ----
-inline int AppState = -1; // -1 created, 0 shown, 1 running (first tick done)
-inline TDateTime UniversalTime = 0;
-inline TDateTime ChosenTime = 0;
-inline bool ManualMode = false;
-inline int TimeMode = 0; // 0 real time, 1 date/time edited, 2 Kp on the gauge, 3 time picked
-inline int UTCOffsetHours = 0;
-inline double JulianDayUT = 0;
-inline double SiderealTime = 0; // degrees
-inline double SunRA = 0, SunDec = 0;
-inline double LocalSolarTime = 0; // degrees, 0..360
-inline QString UTText;
-inline std::array<double, 361> Terminator{};
-inline int RefreshCounter = 13;
-inline int ForecastCheckCounter = 3595;
-inline int TickCount = 0;
-inline int ForecastDownloads = 0;
-inline bool UserInteracting = false;
-inline double ScreenScale = 1;
-inline QString SnapshotDir;
-inline QStringList OpenedLinks;
-inline int ScreenshotCounter = 0;
-inline QString DeviceToken = "DeviceToken";
-inline int TourAtStart = 0;
+inline TAppState& AppState = Shared.Shell.AppState;
+inline int& RefreshCounter = Shared.Shell.RefreshCounter;
+inline int& ForecastCheckCounter = Shared.Shell.ForecastCheckCounter;
+inline int& TickCount = Shared.Shell.TickCount;
+inline double& ScreenScale = Shared.Shell.ScreenScale;
+inline QString& SnapshotDir = Shared.Shell.SnapshotDir;
+inline QStringList& OpenedLinks = Shared.Shell.OpenedLinks;
+inline int& ScreenshotCounter = Shared.Shell.ScreenshotCounter;
+inline QString& DeviceToken = Shared.Shell.DeviceToken;
+inline int& TourAtStart = Shared.Shell.TourAtStart;
+inline QString& InfoLink = Shared.Shell.InfoLink;
+inline bool& HelpLoaded = Shared.Shell.HelpLoaded;
+
+inline TDateTime& UniversalTime = Shared.Time.UniversalTime;
+inline TDateTime& ChosenTime = Shared.Time.ChosenTime;
+inline bool& ManualMode = Shared.Time.ManualMode;
+inline TTimeMode& TimeMode = Shared.Time.TimeMode;
+inline int& UTCOffsetHours = Shared.Time.UTCOffsetHours;
+inline double& JulianDayUT = Shared.Time.JulianDayUT;
+inline double& SiderealTime = Shared.Time.SiderealTime;
+inline double& SunRA = Shared.Time.SunRA;
+inline double& SunDec = Shared.Time.SunDec;
+inline double& LocalSolarTime = Shared.Time.LocalSolarTime;
+inline QString& UTText = Shared.Time.UTText;
 
 extern const std::array<QString, 12> MonthNames;
 extern const std::array<QPointF, 24> CrossPolygon;
 
-// ---- flags and picks of other subsystems, with their values at creation ----
-inline QString InfoLink;
-inline double ZoomStep = 1;
-inline QString TLEURL;
-inline TDateTime LastTLEDownloadUTC = 0;
-inline bool FlyAlong = false, GlobeGestureActive = false, ForecastValid = false,
-            StarsLoaded = false, RocketLoaded = false, SatellitesLoaded = false, HelpLoaded = false;
-inline int PickedKind = -1, SkyPickedBody = -1, PickedStar = -1, SelectedSatellite = -1;
-inline int PickedBody = 0;
-inline double MagNorthLatitude = 83.9858, MagNorthLongitude = -84.5341, MagSouthLatitude = -74.4459,
-              MagSouthLongitude = 125.2976;
-inline double TiltPitch = 0, TiltRoll = 0, CompassHeading = 0, TiltRefPitch = 0, TiltRefRoll = 0;
-inline double OvalRadius = 0.515, SiteMarkRadius = 0.515, ObserverMarkRadius = 0.53,
-              ObserverPointerRadius = 0.61;
+inline double& ZoomStep = Shared.Globe.ZoomStep;
+inline bool& FlyAlong = Shared.Globe.FlyAlong;
+inline bool& GlobeGestureActive = Shared.Globe.GlobeGestureActive;
+inline bool& UserInteracting = Shared.Globe.UserInteracting;
+inline TPickedKind& PickedKind = Shared.Globe.PickedKind;
+inline int& PickedStar = Shared.Globe.PickedStar;
+inline int& PickedBody = Shared.Globe.PickedBody;
+inline bool& RocketLoaded = Shared.Globe.RocketLoaded;
+inline double& SiteMarkRadius = Shared.Globe.SiteMarkRadius;
+inline double& ObserverMarkRadius = Shared.Globe.ObserverMarkRadius;
+inline double& ObserverPointerRadius = Shared.Globe.ObserverPointerRadius;
+inline std::array<double, 361>& Terminator = Shared.Globe.Terminator;
 
-// ---- the 3-day forecast held ----
-inline std::array<TDateTime, 24> ForecastTimes{};
-inline std::array<double, 24> ForecastKp{};
-inline TDateTime ForecastIssueTime = 0;
-inline double CurrentKp = 3, KpForecastNow = 3, KpForecast3h = 3, KpForecast6h = 3;
-inline double KpForecastMax = 0, KpForecastMin = 0;
-inline int StormCount = 0;
-inline int SelectedSlot = -1;
-inline int ForecastCounter = -1;
-inline QString ForecastStatus;
-inline QString ForecastRationale;
-inline QString MessageNote;
+inline QString& TLEURL = Shared.Satellites.TLEURL;
+inline TDateTime& LastTLEDownloadUTC = Shared.Satellites.LastTLEDownloadUTC;
+inline bool& SatellitesLoaded = Shared.Satellites.SatellitesLoaded;
+inline int& SelectedSatellite = Shared.Satellites.SelectedSatellite;
 
-// Sets every variable above to its value at creation (the form's creation step).
+inline bool& StarsLoaded = Shared.Stars.StarsLoaded;
+
+inline int& SkyPickedBody = Shared.Sky.SkyPickedBody;
+inline double& TiltPitch = Shared.Sky.TiltPitch;
+inline double& TiltRoll = Shared.Sky.TiltRoll;
+inline double& CompassHeading = Shared.Sky.CompassHeading;
+inline double& TiltRefPitch = Shared.Sky.TiltRefPitch;
+inline double& TiltRefRoll = Shared.Sky.TiltRefRoll;
+
+inline double& MagNorthLatitude = Shared.Geomag.MagNorthLatitude;
+inline double& MagNorthLongitude = Shared.Geomag.MagNorthLongitude;
+inline double& MagSouthLatitude = Shared.Geomag.MagSouthLatitude;
+inline double& MagSouthLongitude = Shared.Geomag.MagSouthLongitude;
+inline double& OvalRadius = Shared.Geomag.OvalRadius;
+
+inline std::array<TDateTime, 24>& ForecastTimes = Shared.Forecast.ForecastTimes;
+inline std::array<double, 24>& ForecastKp = Shared.Forecast.ForecastKp;
+inline TDateTime& ForecastIssueTime = Shared.Forecast.ForecastIssueTime;
+inline bool& ForecastValid = Shared.Forecast.ForecastValid;
+inline int& ForecastDownloads = Shared.Forecast.ForecastDownloads;
+inline double& CurrentKp = Shared.Forecast.CurrentKp;
+inline double& KpForecastNow = Shared.Forecast.KpForecastNow;
+inline double& KpForecast3h = Shared.Forecast.KpForecast3h;
+inline double& KpForecast6h = Shared.Forecast.KpForecast6h;
+inline double& KpForecastMax = Shared.Forecast.KpForecastMax;
+inline double& KpForecastMin = Shared.Forecast.KpForecastMin;
+inline int& StormCount = Shared.Forecast.StormCount;
+inline int& SelectedSlot = Shared.Forecast.SelectedSlot;
+inline int& ForecastCounter = Shared.Forecast.ForecastCounter;
+inline QString& ForecastStatus = Shared.Forecast.ForecastStatus;
+inline QString& ForecastRationale = Shared.Forecast.ForecastRationale;
+inline QString& MessageNote = Shared.Forecast.MessageNote;
+
+// Frees the site list and sets the whole record to its defaults (the form's
+// creation step).
 void ResetSharedState();
 
 // The one set of number and date formats of every file and text, whatever the

@@ -11,6 +11,7 @@
 // Each step takes plain values; DrawGlobeFrame runs them all in order and
 // reports the marker changes for the caller to apply to its scene objects.
 
+#include "astro/SceneRadii.h"
 #include "globe/FrameCanvas.h"
 #include "globe/RocketTrack.h"
 #include "kit/rtl/DateTimeSerial.h"
@@ -38,9 +39,6 @@ inline constexpr QRgb kTerminatorColor = 0xFFC0C0C0;
 inline constexpr double kTerminatorOpacity = 0.8;
 // Just above the surface, below the marks and ovals.
 inline constexpr double kTerminatorRadius = 0.501;
-inline constexpr double kMarkLineRadius = 0.515;
-inline constexpr double kObserverMarkRadius = 0.53;
-inline constexpr double kObserverPointerRadius = 0.61;
 // Above this the Moon hides the view centre from clicks.
 inline constexpr double kMoonOverheadElevation = 80.0;
 

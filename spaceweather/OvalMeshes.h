@@ -4,6 +4,7 @@
 // the vertex and index buffers of the oval, cusp and proton meshes. Pure data:
 // the scene only copies the buffers into its meshes.
 
+#include "astro/SceneRadii.h"
 #include "spaceweather/MagneticFrame.h"
 #include "spaceweather/OvalSamples.h"
 #include "spaceweather/StarkovOvals.h"
@@ -41,7 +42,7 @@ inline constexpr int CuspQuadCount = 40;
 inline constexpr int BandQuadCount = OvalQuadCount - CuspQuadCount;
 
 // Radius of every oval vertex: a little above the Earth's surface.
-inline constexpr double DefaultOvalRadius = 0.515;
+inline constexpr double DefaultOvalRadius = kMarkLineRadius;
 
 // Mesh colours (ARGB) and the oval band's opacity; the cusp and proton meshes
 // are children of the band and inherit its opacity and visibility.

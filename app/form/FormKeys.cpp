@@ -36,10 +36,10 @@ bool TForm1::FormKeyUp(int key, Qt::KeyboardModifiers mods) {
         const QInputMethod* im = QGuiApplication::inputMethod();
         if (im && im->isVisible())
             return false;
-        if (TabControl1->currentIndex() == 1)
+        if (TabControl1->currentIndex() == tabGlobe)
             close();
         else
-            TabControl1->setCurrentIndex(1);
+            TabControl1->setCurrentIndex(tabGlobe);
         return true;
     }
     case Qt::Key_Print:

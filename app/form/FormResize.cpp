@@ -50,7 +50,7 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 
 void TForm1::FormResize() {
     Scales = TLayoutScales();
-    if (AppState < 0)
+    if (AppState < asShown)
         return;
     const QSize wanted = MinimumClientSize(size(), TabStripHeight);
     if (wanted != size()) {

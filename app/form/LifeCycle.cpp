@@ -89,9 +89,9 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::FormActivate() {
-    if (AppState != -1)
+    if (AppState != asCreated)
         return;
-    AppState = 0;
+    AppState = asShown;
     LoadTextures();
     ActivateGlobeScene();
     PlaceSolarSystem();
@@ -115,7 +115,7 @@ bool TForm1::AppEventHandler(int event) {
         break;
     case BecameActive:
         ShowStatus("Application active");
-        if (StarsLoaded && TabControl1->currentIndex() == 2)
+        if (StarsLoaded && TabControl1->currentIndex() == tabSky)
             RunGuarded("MakeSkyView", [this] { MakeSkyView(); });
         break;
     case WillBecomeInactive:

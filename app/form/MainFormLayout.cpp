@@ -187,16 +187,16 @@ void TForm1::CreateControls() {
 
     TabControl1->addTab(
         TabItem3, QIcon(QPixmap::fromImage(MakeButtonIcon(ButtonIcon::Settings, 32))), QString());
-    TabControl1->setTabToolTip(0, "Settings");
+    TabControl1->setTabToolTip(tabSettings, "Settings");
     TabControl1->addTab(TabItem1, "GLOBE");
     TabControl1->addTab(TabItem5, "SKY");
     TabControl1->addTab(TabItem7, "SUN");
     TabControl1->addTab(TabItem6, "FCST");
     TabControl1->addTab(TabItem4, "?");
     TabControl1->addTab(TabItem2, "x");
-    TabControl1->setTabVisible(6, false);
+    TabControl1->setTabVisible(tabHidden, false);
     TabControl1->tabBar()->setFixedHeight(TabStripHeight);
-    TabControl1->setCurrentIndex(1);
+    TabControl1->setCurrentIndex(tabGlobe);
     connect(TabControl1, &QTabWidget::currentChanged, this, [this](int) { TabControl1Change(); });
 
     Timer1 = new QTimer(this);

@@ -46,9 +46,9 @@ void TForm1::Timer1Timer() {
     m_inTick = true;
     Timer1->stop();
 
-    if (AppState == 0) {
+    if (AppState == asShown) {
         RunGuarded("Initialize", [this] { Initialize(); });
-        AppState = 1;
+        AppState = asRunning;
         RunGuarded("GotoButtonClick", [this] { GotoButtonClick(nullptr); });
         RunGuarded("ComboBoxRocketsChange", [this] { ComboBoxRocketsChange(nullptr); });
     }
@@ -57,7 +57,7 @@ void TForm1::Timer1Timer() {
     RunGuarded("Kp of the slot", [this] {
         if (ManualMode)
             return;
-        if (TimeMode != 3) {
+        if (TimeMode != tmPickedTime) {
             TimeOfDay1->SetValue(SecondOfTheDay(UniversalTime));
             TimeOfDay2->SetValue(TimeOfDay1->Value());
         }
@@ -74,7 +74,7 @@ void TForm1::Timer1Timer() {
     RunGuarded("warning icons", [this] {
         bool show;
         if (ManualMode)
-            show = TimeMode < 3;
+            show = TimeMode < tmPickedTime;
         else
             show = !(ForecastValid || ForecastDownloads < 1);
         Image43->SetVisible(show);
@@ -128,7 +128,7 @@ void TForm1::Timer1Timer() {
     });
 
     RunGuarded("MakeSkyView", [this] {
-        if (StarsLoaded && TabControl1->currentIndex() == 2 && !UserInteracting)
+        if (StarsLoaded && TabControl1->currentIndex() == tabSky && !UserInteracting)
             MakeSkyView();
     });
 
@@ -163,9 +163,9 @@ void TForm1::ComputeTickEphemerides() {
 
 void TForm1::TickRefreshFirstHalf() {
     RunGuarded("PlaceSolarSystem", [this] { PlaceSolarSystem(); });
-    if (TabControl1->currentIndex() != 1)
+    if (TabControl1->currentIndex() != tabGlobe)
         return;
-    if (PickedKind == 1) {
+    if (PickedKind == pkStar) {
         if (StarsLoaded && Image34->Tag == 0) {
             double x = 0, y = 0, z = 0;
             QString label;
@@ -176,7 +176,7 @@ void TForm1::TickRefreshFirstHalf() {
             LIDAR.target = label;
             Text1->SetText(label);
         }
-    } else if (PickedKind == 2) {
+    } else if (PickedKind == pkBody) {
         BodyInfo(PickedBody);
     }
 }
@@ -229,7 +229,7 @@ void TForm1::TickRefreshSecondHalf() {
         });
     RunGuarded("ovals", [this] { BuildChosenOvals(); });
     RunGuarded("ShootPaxton", [this] {
-        if (ShowPaxton->IsChecked() && AppState > 0)
+        if (ShowPaxton->IsChecked() && AppState > asShown)
             ShootPaxton();
         else
             HidePaxton();
@@ -246,7 +246,7 @@ void TForm1::TickRefreshSecondHalf() {
 }
 
 void TForm1::TickMessageTimeouts() {
-    if (TabControl1->currentIndex() == 0) {
+    if (TabControl1->currentIndex() == tabSettings) {
         for (kit::Label* l : {Label11, Label16}) {
             if (l->Text().isEmpty())
                 continue;
@@ -255,7 +255,7 @@ void TForm1::TickMessageTimeouts() {
                 l->Tag = 0;
             }
         }
-    } else if (TabControl1->currentIndex() == 1 && Image34->Tag == 0) {
+    } else if (TabControl1->currentIndex() == tabGlobe && Image34->Tag == 0) {
         if (HintText->Visible()) {
             if (++HintText->Tag > 7) {
                 HintText->SetText(QString());
@@ -267,7 +267,7 @@ void TForm1::TickMessageTimeouts() {
 }
 
 void TForm1::TabControl1Change() {
-    if (AppState <= 0)
+    if (AppState <= asShown)
         return;
     Image2->SetOpacity(0.5);
     Image22->SetOpacity(0.5);
@@ -275,7 +275,7 @@ void TForm1::TabControl1Change() {
     Image68->SetOpacity(1);
     FlyAlong = false;
     const int tab = TabControl1->currentIndex();
-    if (tab == 1) {
+    if (tab == tabGlobe) {
         RunGuarded("ovals", [this] { BuildChosenOvals(); });
         RunGuarded("ShootPaxton", [this] {
             if (ShowPaxton->IsChecked())
@@ -286,7 +286,7 @@ void TForm1::TabControl1Change() {
         RunGuarded("MakeOvalIcon", [this] { MakeOvalIcon(); });
         RunGuarded("RepaintGlobe", [this] { RepaintGlobe(); });
     }
-    if (tab == 0 || tab == 2) {
+    if (tab == tabSettings || tab == tabSky) {
         RunGuarded("stars", [this] {
             if (!StarsLoaded) {
                 ShowStatus("Installs BSC5 data ...please wait");
@@ -300,14 +300,14 @@ void TForm1::TabControl1Change() {
     } else {
         Timer2->stop();
     }
-    if (tab == 5 && !HelpLoaded)
+    if (tab == tabHelp && !HelpLoaded)
         RunGuarded("LoadHELP", [this] { LoadHELP(); });
-    if (tab == 3 && Image24->Tag != 1)
+    if (tab == tabSun && Image24->Tag != 1)
         RunGuarded("CalcSunMoonDay", [this] { CalcSunMoonDay(); });
-    if (tab == 4 && TabItem6->isEnabled() && ForecastValid)
+    if (tab == tabFcst && TabItem6->isEnabled() && ForecastValid)
         RunGuarded("Make3DayKpPlot", [this] { Make3DayKpPlot(); });
     HintText->SetVisible(false);
     UserInteracting = false;
-    if (tab == 0)
+    if (tab == tabSettings)
         TabControl2->setCurrentIndex(0);
 }

@@ -74,7 +74,7 @@ void TForm1::ApplySettings(const SettingsRecord& s) {
     SkyPickedBody = s.skyPickedBody;
     PickedStar = s.pickedStar;
     SelectedSatellite = s.selectedSatellite;
-    PickedKind = s.pickedKind;
+    PickedKind = TPickedKind(s.pickedKind);
     PickedBody = s.pickedBody;
     ForecastCounter = s.forecastCounter;
     ShowPaxton->SetChecked(s.showPaxton);
@@ -92,7 +92,7 @@ void TForm1::ApplySettings(const SettingsRecord& s) {
 }
 
 void TForm1::ApplySettingsDefaults() {
-    const TDateTime oldDate = EncodeDate(1966, 12, 10);
+    const TDateTime oldDate = kOldForecastIssueTime;
     auto guarded = [this](const std::function<void()>& f) { RunGuarded("defaults", f); };
     guarded([this] { ComboBoxSite->SetItemIndex(ComboBoxSite->Count() > 1 ? 1 : -1); });
     for (kit::CheckBox* b :
@@ -104,7 +104,7 @@ void TForm1::ApplySettingsDefaults() {
     SkyPickedBody = 0;
     PickedStar = 8890;
     SelectedSatellite = 0;
-    PickedKind = 1;
+    PickedKind = pkStar;
     PickedBody = 0;
     ForecastCounter = -1;
     SetCameraDistance(-10);

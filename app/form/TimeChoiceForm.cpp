@@ -14,9 +14,9 @@ TDateTime boxesTime(const kit::DateBox* date, const kit::TimeBox* time) {
 } // namespace
 
 void TForm1::DateEdit1Change(QObject*) {
-    if (AppState <= 0)
+    if (AppState <= asShown)
         return;
-    TimeMode = 1;
+    TimeMode = tmTypedTime;
     ChosenTime = boxesTime(DateEdit1, TimeEdit1);
     const int second = kvl::SecondOfTheDay(ChosenTime);
     TimeOfDay1->SetValue(second);
@@ -29,7 +29,7 @@ void TForm1::DateEdit1Change(QObject*) {
 }
 
 void TForm1::DateEdit1CheckChanged(QObject*) {
-    if (AppState <= 0)
+    if (AppState <= asShown)
         return;
     if (DateEdit1->IsChecked()) {
         // Ticking alone must not leave every computation at whatever instant
@@ -38,7 +38,7 @@ void TForm1::DateEdit1CheckChanged(QObject*) {
         ChosenTime = boxesTime(DateEdit1, TimeEdit1);
         return;
     }
-    TimeMode = 0;
+    TimeMode = tmRealTime;
     ManualMode = false;
     // Their change handler runs and leaves TimeMode at 1, which the scheduler
     // treats as real time while the box is unticked.
@@ -69,7 +69,7 @@ void TForm1::TimeOfDay1Click(QObject* sender) {
     if (FloatAnimationPaxton)
         FloatAnimationPaxton->Tag = 0;
     Viewport3D1->update();
-    TimeMode = 3;
+    TimeMode = tmPickedTime;
 }
 
 void TForm1::TimeOfDay2Click(QObject* sender) {
@@ -80,7 +80,7 @@ void TForm1::TimeOfDay2Click(QObject* sender) {
 
 void TForm1::Image29Click(QObject*) {
     UserInteracting = false;
-    TimeMode = 0;
+    TimeMode = tmRealTime;
     DateEdit1->SetChecked(false);
     ForecastChange();
     HintText->SetVisible(false);

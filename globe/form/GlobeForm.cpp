@@ -152,7 +152,7 @@ void TForm1::GotoButtonClick(QObject*) {
     RecText1->SetText(SiteName);
 
     RunGuarded("MakeOvalIcon", [this] { MakeOvalIcon(); });
-    if (StarsLoaded && TabControl1->currentIndex() == 2 && !UserInteracting) {
+    if (StarsLoaded && TabControl1->currentIndex() == tabSky && !UserInteracting) {
         RunGuarded("MakeOvalSkyImage", [this] { MakeOvalSkyImage(); });
         RunGuarded("MakeSkyView", [this] { MakeSkyView(); });
         RunGuarded("MakePerezAllskyImage", [this] { MakePerezAllskyImage(); });

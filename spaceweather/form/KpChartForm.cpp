@@ -146,7 +146,7 @@ void TForm1::Image58MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, 
         DateEdit1->SetChecked(true);
 
         CurrentKp = ForecastKp[size_t(i)];
-        TimeMode = 3;
+        TimeMode = tmPickedTime;
         KpIndexChange(nullptr);
 
         Image58->Tag = 1; // the SUN tab rebuilds its sky-colour strip
@@ -162,13 +162,13 @@ void TForm1::Image58MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, 
 void TForm1::Image7MouseMove(QObject*, Qt::MouseButtons held, Qt::KeyboardModifiers, double x,
                              double y) {
     if ((held & Qt::LeftButton) && setKpFromGauge(*this, Image7, x, y))
-        TimeMode = 2;
+        TimeMode = tmGaugeKp;
 }
 
 void TForm1::Image7MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
     if (!setKpFromGauge(*this, Image7, x, y))
         return;
-    TimeMode = 2;
+    TimeMode = tmGaugeKp;
     if (FloatAnimationPaxton)
         FloatAnimationPaxton->Tag = 0;
     refreshGlobe(*this);

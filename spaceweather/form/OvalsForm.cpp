@@ -75,7 +75,7 @@ void TForm1::MakePrecipitationOvals() {
 }
 
 void TForm1::MagEpochChange(QObject* sender) {
-    if (AppState <= 0)
+    if (AppState <= asShown)
         return;
     SetMagneticPoles(MagEpoch->ItemIndex());
     if (ComboBoxSite->ItemIndex() == 1) {

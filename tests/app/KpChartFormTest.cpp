@@ -54,7 +54,7 @@ TEST_F(KpFormTest, ChartPickChoosesTheSlotOrOnlyRedraws) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SelectedSlot = 20;
-        TimeMode = 0;
+        TimeMode = tmRealTime;
         CurrentKp = 3;
         RefreshCounter = 0;
         form->Image58->Tag = 0;
@@ -110,7 +110,7 @@ TEST_F(KpFormTest, GaugesSetKpFromTheUpperHalfRing) {
         SCOPED_TRACE(c.name);
         ManualMode = false;
         CurrentKp = 3;
-        TimeMode = 0;
+        TimeMode = tmRealTime;
         RefreshCounter = 0;
         form->FloatAnimationPaxton->Tag = 1;
         kit::ImageNode* gauge = c.globe ? form->Image7 : form->Image9;

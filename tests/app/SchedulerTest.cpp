@@ -108,7 +108,7 @@ TEST_F(FormTest, ManualModeHoldsTheChosenTimeAndShowsTheWarning) {
     EXPECT_TRUE(f.Image44->Visible());
     EXPECT_EQ(f.Text15->Text(), QString("06:55"));
     EXPECT_TRUE(f.Text3->Text().startsWith("14.03.25 06:55:00 UT\n"));
-    TimeMode = 3;
+    TimeMode = tmPickedTime;
     tick();
     EXPECT_FALSE(f.Image43->Visible());
 }

@@ -27,7 +27,7 @@ protected:
         if (IsSkipped())
             return;
         make();
-        AppState = 1;
+        AppState = asRunning;
         UniversalTime = kvl::EncodeDateTime(2026, 12, 31, 10, 0, 0);
         SiteLatitude = 69.65;
         SiteLongitude = 18.96;
@@ -69,7 +69,7 @@ TEST_F(SphereEarthRenderTest, DrawsTheLinesAndMovesTheMarkersFromTheFormsState) 
 }
 
 TEST_F(SphereEarthRenderTest, NothingBeforeTheFirstTick) {
-    AppState = 0;
+    AppState = asShown;
     const kit::Vec3 before = form->Globe->Ball->position();
     frame();
     EXPECT_TRUE(context.lineVertices().empty());
@@ -127,7 +127,7 @@ TEST_F(SphereEarthRenderTest, PointersFollowThePickInTheConstellationView) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.asterVisible << " kind " << c.pickedKind);
         form->Globe->Aster->setVisible(c.asterVisible);
-        PickedKind = c.pickedKind;
+        PickedKind = TPickedKind(c.pickedKind);
         const auto& v = frame().lineVertices();
         ASSERT_EQ(v.size(), 2 * (4 + c.lines));
         if (c.lines) {

@@ -1,0 +1,41 @@
+#pragma once
+// The window's life cycle, the scheduler's counters and the shell's own
+// values (links, screenshots, the tour at start, the device token).
+
+#include <QString>
+#include <QStringList>
+
+enum TAppState : int {
+    asCreated = -1, // the form exists
+    asShown = 0,    // the first showing has run
+    asRunning = 1   // the first tick's set-up is done
+};
+
+// The tabs of TabControl1 by their index.
+enum TTab : int {
+    tabSettings = 0,
+    tabGlobe = 1,
+    tabSky = 2,
+    tabSun = 3,
+    tabFcst = 4,
+    tabHelp = 5,
+    tabHidden = 6
+};
+
+struct ShellState {
+    TAppState AppState = asCreated;
+    // Ticks since the last scene refresh; 15 or more refreshes at the next tick.
+    int RefreshCounter = 13;
+    int ForecastCheckCounter = 3595; // ticks since the last hourly block
+    int TickCount = 0;
+    double ScreenScale = 1;
+    QString SnapshotDir;
+    QStringList OpenedLinks{QStringLiteral("START")};
+    int ScreenshotCounter = 0;
+    QString DeviceToken = QStringLiteral("DeviceToken");
+    int TourAtStart = 0;
+    QString InfoLink;
+    bool HelpLoaded = false;
+
+    bool operator==(const ShellState&) const = default;
+};
