@@ -5,6 +5,7 @@
 #include "astro/Kvelary3Du.h"
 #include "astro/Planets.h"
 #include "globe/MoonPhase.h"
+#include "globe/SolarSystem.h"
 #include "kit/rtl/Clock.h"
 #include "kit/rtl/FailureLog.h"
 #include "kit/rtl/NumberFormat.h"
@@ -181,17 +182,6 @@ void TForm1::TickRefreshFirstHalf() {
     }
 }
 
-static QString BodyInfoLine(const kvl::TOrbital_Elements& b, int index) {
-    QString line = b.Name + " " + "m" + (b.Mv > 0 ? "+" : "") + FormatFixed(b.Mv, 3, 1) + " " +
-                   FormatRA(b.RA) + " DEC " + FormatFixed(b.DEC, 4, 1) + QChar(0x00B0) + " ";
-    // The Moon's lit fraction tells more than its distance in AU would.
-    if (index == kvl::MoonIndex)
-        line += FormatFixed(b.Phase, 4, 1) + "%";
-    else
-        line += FormatFixed(b.DISTANCE, 4, 2) + "AU";
-    return line;
-}
-
 void TForm1::BodyInfo(int body) {
     if (body < 0 || body >= kvl::BodyCount)
         return;
@@ -201,7 +191,7 @@ void TForm1::BodyInfo(int body) {
     LIDAR2.X = float(x);
     LIDAR2.Y = float(y);
     LIDAR2.Z = float(z);
-    LIDAR2.target = BodyInfoLine(b, body);
+    LIDAR2.target = kvl::BodyRefreshText(b, body);
     Text1->SetText(LIDAR2.target);
 }
 

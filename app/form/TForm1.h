@@ -12,6 +12,7 @@
 #include "globe/GlobeInteraction.h"
 #include "globe/GlobeScene.h"
 #include "globe/PointerTargets.h"
+#include "globe/form/BodiesPanel.h"
 #include "kit/2D/Canvas.h"
 #include "kit/2D/FloatAnimation.h"
 #include "skyviews/form/SkyColourPanel.h"
@@ -221,7 +222,24 @@ public:
     void LoadTextures();
     void GotoButtonClick(QObject* sender);
     void PlaceSolarSystem();
+    // Outputs untouched when no catalogue star has that HD number.
     void StarInfo(int hd, double& x, double& y, double& z, QString& label);
+    // The clicks on the Sun, the Moon, the planets' touch spheres and Aries.
+    void SunMouseDown(kit::Object3D* sender);
+    void MoonMouseDown(kit::Object3D* sender);
+    void MercuryMouseDown(kit::Object3D* sender);
+    void VenusMouseDown(kit::Object3D* sender);
+    void MarsMouseDown(kit::Object3D* sender);
+    void JupiterMouseDown(kit::Object3D* sender);
+    void SaturnMouseDown(kit::Object3D* sender);
+    void UranusMouseDown(kit::Object3D* sender);
+    void NeptuneMouseDown(kit::Object3D* sender);
+    void PlutoMouseDown(kit::Object3D* sender);
+    void atmAriesMouseDown(kit::Object3D* sender);
+    void ComboBoxAsterismChange(QObject* sender);
+    void Image34Click(QObject* sender); // star map or constellation sphere
+    std::unique_ptr<kvl::BodiesPanel> GlobeBodies;
+    void CreateBodiesPanel(); // with the scene, after the controls
     // The pointer target and the info line of a picked Sun, Moon or planet.
     void BodyInfo(int body);
     void ComboBoxRocketsChange(QObject* sender);

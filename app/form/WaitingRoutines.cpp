@@ -37,19 +37,9 @@ void TForm1::MakeOvalSkyImage() {
 }
 
 // globe
-// called by the globe's pointer handling: picking (bodies and stars) and the
-// satellites' touch spheres
-void TForm1::ShootWithLaser(double, double) {
-    KVL_WAITING("ShootWithLaser");
-}
+// called by the globe's pointer handling: the satellites' touch spheres
 void TForm1::SetSatelliteHitTest(bool) {
     KVL_WAITING("SetSatelliteHitTest");
-}
-void TForm1::PlaceSolarSystem() {
-    KVL_WAITING("PlaceSolarSystem");
-}
-void TForm1::StarInfo(int, double&, double&, double&, QString&) {
-    KVL_WAITING("StarInfo");
 }
 void TForm1::ComboBoxRocketsChange(QObject*) {
     KVL_WAITING("ComboBoxRocketsChange");

@@ -67,6 +67,7 @@ void TForm1::CreateGlobeScene() {
     Image28->OnClick = [this](QObject* s) { GoHome1(s); };
     Image3->OnClick = [this](QObject* s) { Image3Click(s); };
     Image4->OnClick = [this](QObject* s) { Image4Click(s); };
+    CreateBodiesPanel();
 }
 
 void TForm1::ActivateGlobeScene() {

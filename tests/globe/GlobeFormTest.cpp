@@ -151,6 +151,10 @@ TEST_F(GlobeForm, ZoomBoundsAndThePinchStepThroughTheWindow) {
     wheel(open(), -120);
     EXPECT_DOUBLE_EQ(z(), -6.5);
     f.SetCameraDistance(-5.5);
+    // The Moon stands in its real direction, here right under the pinch point:
+    // a pinch over it would not zoom.
+    g().Moon->setVisible(false);
+    ASSERT_EQ(f.Viewport3D1->objectAt(open().x(), open().y()), nullptr);
 
     kit::Gesture3D g;
     g.kind = kit::Gesture3D::Kind::Zoom;
@@ -195,10 +199,15 @@ TEST_F(GlobeForm, APressOnAButtonGoesToTheButtonNotToTheGlobe) {
     mouse(QEvent::MouseButtonRelease, button, Qt::LeftButton, Qt::NoButton);
     EXPECT_DOUBLE_EQ(z(), -19);
     // A click without movement on the open globe picks at the press point.
-    calls.clear();
+    QList<QPointF> shots;
+    const auto shoot = f.GlobeInput->shootWithLaser;
+    f.GlobeInput->shootWithLaser = [&](double x, double y) {
+        shots << QPointF(x, y);
+        shoot(x, y);
+    };
     mouse(QEvent::MouseButtonPress, open(), Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, open(), Qt::LeftButton, Qt::NoButton);
-    EXPECT_TRUE(calls.contains("ShootWithLaser"));
+    EXPECT_EQ(shots, QList<QPointF>{open()});
 }
 
 TEST_F(GlobeForm, ObserverMarkBrightensUnderThePointer) {
