@@ -11,21 +11,40 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 
+struct TUnit {
+    double x, y, z;
+};
+
+TUnit unitAt(double colatDeg, double lonDeg) {
+    const double c = colatDeg * kDeg;
+    const double p = lonDeg * kDeg;
+    return {std::sin(c) * std::cos(p), std::sin(c) * std::sin(p), std::cos(c)};
+}
+
+// Latitude from the z component. Rounding can push z a hair past 1 at the pole
+// itself; the safe arc cosine takes that as the end of its range instead of a
+// NaN.
+double latitudeOf(const TUnit& u) {
+    return 90.0 - ArcCosSafe(u.z) / kDeg;
+}
+
 void cgmToGeo(const TMagMatrix& m, double colat, double magLon, double& lat, double& lon) {
-    const double c = colat * kDeg;
-    const double p = magLon * kDeg;
-    const double vx = std::sin(c) * std::cos(p);
-    const double vy = std::sin(c) * std::sin(p);
-    const double vz = std::cos(c);
-    const double x = m[0] * vx + m[1] * vy + m[2] * vz;
-    const double y = m[3] * vx + m[4] * vy + m[5] * vz;
-    // Rounding can push z a hair past 1 at the pole itself; the safe arc
-    // cosine takes that as the end of its range instead of a NaN.
-    const double z = m[6] * vx + m[7] * vy + m[8] * vz;
-    lat = 90.0 - ArcCosSafe(z) / kDeg;
-    lon = ArcTan2Swapped(x, y) / kDeg;
+    const TUnit v = unitAt(colat, magLon);
+    const TUnit g = {m[0] * v.x + m[1] * v.y + m[2] * v.z, m[3] * v.x + m[4] * v.y + m[5] * v.z,
+                     m[6] * v.x + m[7] * v.y + m[8] * v.z};
+    lat = latitudeOf(g);
+    lon = ArcTan2Swapped(g.x, g.y) / kDeg;
     if (lon >= 180.0)
         lon -= 360.0;
+}
+
+// The rotations are orthonormal, so their transpose turns back.
+void geoToMag(const TMagMatrix& m, double colat, double lon, double& magLat, double& magLon) {
+    const TUnit v = unitAt(colat, lon);
+    const TUnit g = {m[0] * v.x + m[3] * v.y + m[6] * v.z, m[1] * v.x + m[4] * v.y + m[7] * v.z,
+                     m[2] * v.x + m[5] * v.y + m[8] * v.z};
+    magLat = latitudeOf(g);
+    magLon = std::atan2(g.y, g.x) / kDeg;
 }
 
 } // namespace
@@ -58,6 +77,14 @@ void CGMToGeoNorth(const TMagFrame& frame, double colat, double magLon, double& 
 
 void CGMToGeoSouth(const TMagFrame& frame, double colat, double magLon, double& lat, double& lon) {
     cgmToGeo(frame.MagToGeoSouth, colat, magLon, lat, lon);
+}
+
+void GeoToMagNorth(const TMagFrame& frame, double lat, double lon, double& magLat, double& magLon) {
+    geoToMag(frame.MagToGeoNorth, 90.0 - lat, lon, magLat, magLon);
+}
+
+void GeoToMagSouth(const TMagFrame& frame, double lat, double lon, double& magLat, double& magLon) {
+    geoToMag(frame.MagToGeoSouth, lat + 90.0, lon, magLat, magLon);
 }
 
 } // namespace kvl

@@ -55,4 +55,11 @@ void CGMToGeoNorth(const TMagFrame& frame, double colat, double magLon, double& 
 // near the pole) and the caller negates it.
 void CGMToGeoSouth(const TMagFrame& frame, double colat, double magLon, double& lat, double& lon);
 
+// The inverse turn: CGM latitude and magnetic longitude (degrees, longitude in
+// (-180, 180]) of the geographic point (lat, lon).
+void GeoToMagNorth(const TMagFrame& frame, double lat, double lon, double& magLat, double& magLon);
+// The same for a southern point, taken mirrored into the north as the southern
+// frame is: `magLat` comes out positive near the south CGM pole.
+void GeoToMagSouth(const TMagFrame& frame, double lat, double lon, double& magLat, double& magLon);
+
 } // namespace kvl

@@ -112,3 +112,36 @@ TEST(MagFrame, TransformKeepsColatitudeAsDistanceFromPole) {
         }
     }
 }
+
+// The inverse turn undoes the forward one in both hemispheres, for each epoch,
+// and puts the epoch's pole at magnetic latitude 90.
+TEST(MagFrame, GeoToMagInvertsCgmToGeo) {
+    for (int epoch = 0; epoch < MagEpochCount; ++epoch) {
+        SCOPED_TRACE(epoch);
+        const TMagPoles poles = MagPoleTable[size_t(epoch)];
+        const TMagFrame f = ComputeMagMatrices(poles);
+        double mlat = 0, mlon = 0;
+        GeoToMagNorth(f, poles.NorthLatitude, poles.NorthLongitude, mlat, mlon);
+        EXPECT_NEAR(mlat, 90, 1e-6);
+        GeoToMagSouth(f, poles.SouthLatitude, poles.SouthLongitude, mlat, mlon);
+        EXPECT_NEAR(mlat, 90, 1e-6);
+        for (double colat : {5.0, 20.0, 35.0}) {
+            for (double magLon : {-170.0, -45.0, 0.0, 90.0, 179.0}) {
+                SCOPED_TRACE(testing::Message() << colat << " " << magLon);
+                double lat = 0, lon = 0;
+                CGMToGeoNorth(f, colat, magLon, lat, lon);
+                GeoToMagNorth(f, lat, lon, mlat, mlon);
+                EXPECT_NEAR(mlat, 90 - colat, 1e-9);
+                EXPECT_NEAR(lonDiff(mlon, magLon), 0, 1e-9);
+                // The southern transform gives the mirrored latitude; the
+                // geographic point itself is its negation.
+                CGMToGeoSouth(f, colat, magLon, lat, lon);
+                GeoToMagSouth(f, -lat, lon, mlat, mlon);
+                EXPECT_NEAR(mlat, 90 - colat, 1e-9);
+                EXPECT_NEAR(lonDiff(mlon, magLon), 0, 1e-9);
+                EXPECT_LE(mlon, 180);
+                EXPECT_GT(mlon, -180);
+            }
+        }
+    }
+}
