@@ -230,6 +230,7 @@ void TForm1::CreateControls() {
             [this] { ListBoxItem16Click(ListBoxItem16); });
     BindHoverFeedback();
     CreateKpControls();
+    CreatePaxtonPanel();
     ShowTerminator->OnChange = [this](QObject*) { RepaintGlobe(); };
     // Keys reach the form whatever child has the focus.
     qApp->installEventFilter(this);

@@ -16,6 +16,7 @@
 #include "kit/2D/Canvas.h"
 #include "kit/2D/FloatAnimation.h"
 #include "skyviews/form/SkyColourPanel.h"
+#include "spaceweather/form/PaxtonPanel.h"
 
 #include <QImage>
 #include <QWidget>
@@ -215,6 +216,10 @@ public:
     void StarkovCoefficients(double kp);
     void StarkovBoundaries(double kp);
     void ShootPaxton();
+    void ShowPaxtonChange(QObject* sender);
+    void FloatAnimationPaxtonFinish(QObject* sender);
+    // The energy-flux overlay on the globe.
+    std::unique_ptr<PaxtonPanel> PaxtonOverlay;
     void MakeOvalIcon();
     void MakeOvalSkyImage();
 
@@ -327,6 +332,7 @@ private:
     void TickRefreshSecondHalf();
     void TickMessageTimeouts();
     void BuildChosenOvals();
+    void CreatePaxtonPanel();
 
     bool m_closing = false;
     bool m_inTick = false;

@@ -26,9 +26,6 @@ void TForm1::LoadHELP() {
 }
 
 // ovals
-void TForm1::ShootPaxton() {
-    KVL_WAITING("ShootPaxton");
-}
 void TForm1::MakeOvalIcon() {
     KVL_WAITING("MakeOvalIcon");
 }
@@ -46,9 +43,6 @@ void TForm1::ComboBoxRocketsChange(QObject*) {
 }
 void TForm1::KillRockets() {
     KVL_WAITING("KillRockets");
-}
-void TForm1::HidePaxton() {
-    KVL_WAITING("HidePaxton");
 }
 
 // satellites

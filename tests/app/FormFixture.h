@@ -3,6 +3,7 @@
 // of the waiting routines the form calls.
 
 #include "app/form/TForm1.h"
+#include "kit/2D/AnimationClock.h"
 #include "kit/net/HttpClient.h"
 #include "kit/rtl/Clock.h"
 #include "tests/support/TestEnv.h"
@@ -61,4 +62,20 @@ protected:
     QStringList calls;   // waiting routines, in order
     QStringList steps;   // guarded steps, in order
     QStringList failing; // steps that throw
+};
+
+// The same with the window's animations on a manual clock, installed before
+// the window is made (animations take the default clock when they are made).
+class AnimatedFormTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        if (!IsSkipped())
+            kit::AnimationClock::SetDefault(&animations);
+    }
+    void TearDown() override {
+        FormTest::TearDown();
+        kit::AnimationClock::SetDefault(nullptr);
+    }
+    kit::AnimationClock animations{kit::AnimationClock::Mode::Manual};
 };

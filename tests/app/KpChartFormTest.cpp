@@ -11,28 +11,22 @@ namespace {
 
 const TDateTime Issue = kvl::EncodeDateTime(2026, 12, 31, 0, 30, 0);
 
-class KpFormTest : public FormTest {
+class KpFormTest : public AnimatedFormTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        AnimatedFormTest::SetUp();
         if (IsSkipped())
             return;
-        kit::AnimationClock::SetDefault(&animations);
         make();
         form->CreateKpControls();
         ForecastTimes = ForecastSlotStarts(Issue);
         for (int i = 0; i < 24; ++i)
             ForecastKp[size_t(i)] = 1 + (i % 7) * 0.75; // a wrong slot shows in the Kp
     }
-    void TearDown() override {
-        FormTest::TearDown();
-        kit::AnimationClock::SetDefault(nullptr);
-    }
     // The pointer in Image58's own frame over picture pixel (px, py).
     QPointF overPixel(double px, double py) const {
         return {px / 449 * (form->Image58->Width() - 1), py / 674 * (form->Image58->Height() - 1)};
     }
-    kit::AnimationClock animations{kit::AnimationClock::Mode::Manual};
 };
 
 } // namespace

@@ -19,21 +19,15 @@
 
 namespace {
 
-class GlobeForm : public FormTest {
+// The flight's animations run on the manual clock.
+class GlobeForm : public AnimatedFormTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        AnimatedFormTest::SetUp();
         if (IsSkipped())
             return;
-        // The flight's animations take the clock that is the default when the
-        // window is made.
-        kit::AnimationClock::SetDefault(&animations);
         make();
         activate();
-    }
-    void TearDown() override {
-        FormTest::TearDown();
-        kit::AnimationClock::SetDefault(nullptr);
     }
     kvl::GlobeScene& g() { return *form->Globe; }
     double z() { return form->CameraDistance(); }
@@ -59,8 +53,6 @@ protected:
         SiteLongitude = lon;
         Observer.ViewAltitude = viewAltitude;
     }
-
-    kit::AnimationClock animations{kit::AnimationClock::Mode::Manual};
 };
 
 TEST_F(GlobeForm, DragMovesTheObserverAndTheHomeFlightRestoresTheSite) {

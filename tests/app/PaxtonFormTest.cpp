@@ -1,0 +1,131 @@
+// The energy-flux overlay on the window's globe: the box, the refresh that
+// starts a run, the hand-over of its picture and the fade-in.
+
+#include "kit/thread/WorkerRegistry.h"
+#include "spaceweather/PaxtonOverlay.h"
+#include "spaceweather/form/OvalsState.h"
+#include "tests/app/FormFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+class PaxtonForm : public AnimatedFormTest {
+protected:
+    void SetUp() override {
+        AnimatedFormTest::SetUp();
+        if (IsSkipped())
+            return;
+        make();
+        activate();
+        tick();
+        ASSERT_EQ(AppState, 1);
+    }
+    kit::Sphere3D& sphere() { return *form->Globe->Paxton; }
+    kit::Material3D& texture() { return *form->Globe->TextureMaterialSourcePaxton; }
+    kit::FloatAnimation& fade() { return *form->FloatAnimationPaxton; }
+
+    // A scene refresh, then the wait for its overlay (true when one arrived).
+    bool refreshAndWait() {
+        const auto revision = texture().textureRevision();
+        RefreshCounter = 15;
+        tick();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (texture().textureRevision() != revision &&
+                kvl::WorkerRegistry::instance().runningWorkers() == 0)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// The picture on the sphere is the overlay of the moment, pixel for pixel
+// (colours of transparent and translucent pixels included), and the first one
+// fades in.
+TEST_F(PaxtonForm, TickingTheBoxShowsTheOverlayAtTheNextRefresh) {
+    EXPECT_FALSE(sphere().isVisible());
+    fade().Tag = 1;
+    form->ShowPaxton->SetChecked(true);
+    EXPECT_EQ(fade().Tag, 0);
+    EXPECT_FALSE(sphere().isVisible()); // nothing before the refresh
+
+    ASSERT_TRUE(refreshAndWait());
+    EXPECT_TRUE(sphere().isVisible());
+    EXPECT_EQ(fade().Tag, 1);
+    EXPECT_TRUE(fade().Running());
+    EXPECT_EQ(sphere().opacity(), 0);
+    animations.Advance(0.6);
+    EXPECT_EQ(sphere().opacity(), 1);
+    EXPECT_FALSE(fade().Enabled());
+
+    const kvl::TPaxtonImage expected =
+        kvl::MakePaxtonImage({SunDec, SunRA, SiderealTime, CurrentKp, CurrentMagPoles()});
+    const QImage got = texture().texture().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(got.size(), QSize(360, 180));
+    int drawn = 0, different = 0;
+    for (int row = 0; row < 180; ++row) {
+        for (int c = 0; c < 360; ++c) {
+            drawn += expected.at(c, row) != 0;
+            different += got.pixel(c, row) != expected.at(c, row);
+        }
+    }
+    EXPECT_GT(drawn, 1000);
+    EXPECT_EQ(different, 0);
+}
+
+// Later overlays only swap the picture; the flag set again by ticking the box
+// makes the next one fade in once more.
+TEST_F(PaxtonForm, OnlyTheFlaggedOverlayFadesIn) {
+    form->ShowPaxton->SetChecked(true);
+    ASSERT_TRUE(refreshAndWait());
+    animations.Advance(0.6);
+    const struct {
+        const char* name;
+        bool retick;
+        bool fades;
+    } cases[] = {{"next refresh", false, false},
+                 {"box ticked again", true, true},
+                 {"and the one after", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.retick) {
+            form->ShowPaxton->SetChecked(false);
+            EXPECT_EQ(fade().Tag, 1); // unticking leaves the flag
+            form->ShowPaxton->SetChecked(true);
+        }
+        ASSERT_TRUE(refreshAndWait());
+        EXPECT_TRUE(sphere().isVisible());
+        EXPECT_EQ(fade().Running(), c.fades);
+        EXPECT_EQ(fade().Tag, 1);
+        animations.Advance(0.6);
+        EXPECT_EQ(sphere().opacity(), 1);
+    }
+}
+
+TEST_F(PaxtonForm, UntickedBoxHidesTheSphereAtTheRefresh) {
+    form->ShowPaxton->SetChecked(true);
+    ASSERT_TRUE(refreshAndWait());
+    form->ShowPaxton->SetChecked(false);
+    EXPECT_TRUE(sphere().isVisible());
+    RefreshCounter = 15;
+    tick();
+    EXPECT_FALSE(sphere().isVisible());
+}
+
+// A run still working when the window goes drops its picture.
+TEST_F(PaxtonForm, RunOutlivingTheWindowHandsOverNothing) {
+    form->ShowPaxton->SetChecked(true);
+    form->ShootPaxton();
+    form.reset();
+    QElapsedTimer t;
+    t.start();
+    while (kvl::WorkerRegistry::instance().runningWorkers() > 0 && t.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(kvl::WorkerRegistry::instance().runningWorkers(), 0);
+}
