@@ -6,12 +6,14 @@
 //   ForecastService   the space-weather text products (HEAD of its root, GET of
 //                     "/text/3-day-forecast.txt")
 //   TLEProvider       the element-set provider (GET of "/NORAD/elements/gp.php")
+// The web pages (app/Links.h) take the host, with a path prefix where a
+// service lives below the site root, and add their own path once:
 //   Encyclopedia      the encyclopedia pages ("/wiki/<page>")
-//   WeatherMap        the weather map of a position
-//   ReverseGeocoding  the reverse-geocoding page of a position
-//   SatelliteInfo     the satellite information page of a catalogue number
-//   SpaceWeatherHome  the space-weather centre's home page
-//   DemoVideo         the demonstration video
+//   WeatherMap        the weather map of a position ("/en/map/weather/<lat>,<lon>")
+//   ReverseGeocoding  the reverse-geocoding page of a position ("/ui/reverse.html?...")
+//   SatelliteInfo     the information page of a catalogue number ("/satellite/?s=<n>")
+//   SpaceWeatherHome  the space-weather centre's home page (the site root)
+//   DemoVideo         the demonstration video, its whole address
 //   UserAgent         the User-Agent text of every request
 
 #include <QString>
@@ -22,7 +24,7 @@ struct ServiceAddresses {
     QString Encyclopedia = "https://en.m.wikipedia.org";
     QString WeatherMap = "https://www.windy.com";
     QString ReverseGeocoding = "https://nominatim.openstreetmap.org";
-    QString SatelliteInfo = "https://www.n2yo.com/satellite/?s=";
+    QString SatelliteInfo = "https://www.n2yo.com";
     QString SpaceWeatherHome = "https://www.swpc.noaa.gov";
     QString DemoVideo = "https://www.youtube.com";
     QString UserAgent = "Kvelary3D";

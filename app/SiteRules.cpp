@@ -1,5 +1,6 @@
 #include "app/SiteRules.h"
 
+#include "app/Links.h"
 #include "astro/Kvelary3Du.h"
 #include "kit/rtl/NumberFormat.h"
 
@@ -111,6 +112,7 @@ QString HourMinuteText(TDateTime t) {
 }
 
 QString ReverseGeocodingLink(const QString& host, double latitude, double longitude) {
-    return host + "/ui/reverse.html?format=html&lat=" + kvl::FormatFixed(latitude, 4, 5) +
+    return ServiceAddress(host, "/ui/reverse.html") +
+           "?format=html&lat=" + kvl::FormatFixed(latitude, 4, 5) +
            "&lon=" + kvl::FormatFixed(longitude, 4, 5) + "&zoom=10";
 }

@@ -16,13 +16,16 @@ function(kvl_module name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# The form sources of every subsystem folder.
+# The form sources of every subsystem folder, and the shell's panels.
 function(kvl_form_sources out)
   set(all)
   foreach(dir app astro spaceweather globe satellites stars skyviews)
     file(GLOB s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/form/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/form/*.h)
     list(APPEND all ${s})
   endforeach()
+  # The shell's own panels: app/form is the window that wires them.
+  file(GLOB s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/panels/*.cpp ${PROJECT_SOURCE_DIR}/app/panels/*.h)
+  list(APPEND all ${s})
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
 
@@ -172,7 +173,7 @@ struct FormControls {
     QWidget* WebInfo = nullptr;
     QLabel* Text14 = nullptr;
     QPushButton* Image61 = nullptr;
-    QWidget* WebBrowser1 = nullptr;
+    QTextBrowser* WebBrowser1 = nullptr; // the help page
     QWidget* Memo1 = nullptr;
 
     kit::ImageNode* Image5 = nullptr; // hidden 49 x 49 picture (the moon glyph)

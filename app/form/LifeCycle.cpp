@@ -1,11 +1,13 @@
 // Creation, first showing, application events and shut-down of the main window.
 
+#include "app/Links.h"
 #include "app/Services.h"
 #include "app/form/TForm1.h"
 #include "astro/Planets.h"
 #include "kit/net/HttpClient.h"
 #include "kit/rtl/Clock.h"
 #include "kit/thread/WorkerRegistry.h"
+#include "stars/Stars.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -50,7 +52,7 @@ void TForm1::FormCreate() {
     // 4. The values of creation (the rest of the shared state is at them already).
     // Qt's own number and date texts (spin boxes, the date box) follow en-US too.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    InfoLink = Services().Encyclopedia + "/wiki/Aurora";
+    InfoLink = EncyclopediaLink(Services().Encyclopedia, "Aurora");
     kvl::HttpClient::setDefaultUserAgent(Services().UserAgent);
     TLEURL = DefaultTLEQuery("ISS");
     HidePaxton();
@@ -63,7 +65,9 @@ void TForm1::FormCreate() {
     UniversalTime = clock.nowUT();
 
     // 6. The ephemerides once.
-    SetPlanetLinks(Bodies, Services().Encyclopedia);
+    // The bodies and the constellations link to the encyclopedia of the services file.
+    SetPlanetLinks(Bodies, EncyclopediaSite(Services().Encyclopedia));
+    EncyclopediaBaseURL = EncyclopediaSite(Services().Encyclopedia);
     TimeOfDay1->SetValue(SecondOfTheDay(UniversalTime));
     TimeOfDay2->SetValue(SecondOfTheDay(UniversalTime));
     ComputeTickEphemerides();

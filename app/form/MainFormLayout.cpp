@@ -540,8 +540,10 @@ void TForm1::CreateOtherPages() {
     Label56 = new QLabel("Loads information ...");
     Label56->setObjectName("Label56");
     hl->addWidget(Label56);
-    WebBrowser1 = new QWidget;
+    WebBrowser1 = new QTextBrowser;
     WebBrowser1->setObjectName("WebBrowser1");
+    // The page's own anchors are followed; it holds no outside links.
+    WebBrowser1->setOpenExternalLinks(false);
     WebBrowser1->setVisible(false);
     // Hidden until the page is loaded, it keeps its room so the bar stays at the bottom.
     QSizePolicy room = WebBrowser1->sizePolicy();

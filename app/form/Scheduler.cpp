@@ -290,8 +290,10 @@ void TForm1::TabControl1Change() {
     } else {
         Timer2->stop();
     }
-    if (tab == tabHelp && !HelpLoaded)
+    if (tab == tabHelp && !HelpLoaded) {
         RunGuarded("LoadHELP", [this] { LoadHELP(); });
+        WebInfo->setVisible(true);
+    }
     if (tab == tabSun && Image24->Tag != 1)
         RunGuarded("CalcSunMoonDay", [this] { CalcSunMoonDay(); });
     if (tab == tabFcst && TabItem6->isEnabled() && ForecastValid)

@@ -1,4 +1,6 @@
 #include "app/form/TForm1.h"
+#include "app/panels/HelpPanel.h"
+#include "app/panels/LinksPanel.h"
 
 std::function<void(const char*)> TForm1::WaitingHook;
 std::function<void(const char*)> TForm1::StepHook;
@@ -10,6 +12,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(DesignClientWidth, TabStripHeight + DesignPageHeight);
     CreateControls();
+    CreateLinkPanels();
     FormCreate();
 }
 

@@ -23,6 +23,9 @@
 #include <functional>
 #include <memory>
 
+class LinksPanel;
+class HelpPanel;
+
 // The named controls live in FormControls, which the window is made of.
 class TForm1 : public QWidget, public FormControls {
     Q_OBJECT
@@ -120,7 +123,19 @@ public:
     // ==== app: tour, links, help, layout ====
     void Image24DblClick(QObject* sender);
     void TourStep();
+    // The link buttons (app/panels/LinksPanel.h).
+    void Image2Click(QObject* sender);
+    void Image22Click(QObject* sender);
+    void Image61Click(QObject* sender);
+    void Image67Click(QObject* sender);
+    void Image68Click(QObject* sender);
+    // Makes address InfoLink and opens it as the info button does; for the
+    // panels that pick something and open its page at once.
+    void OpenLink(const QString& address, QObject* sender);
     void LoadHELP();
+    void WebBrowser1DidFinishLoad();
+    std::unique_ptr<LinksPanel> Links;
+    std::unique_ptr<HelpPanel> Help;
     void FormResize();
     // True when the key is consumed (the Back key), so the platform does not act on it too.
     bool FormKeyUp(int key, Qt::KeyboardModifiers mods);
@@ -315,6 +330,7 @@ protected:
 
 private:
     void CreateControls();
+    void CreateLinkPanels();
     void CreateSettingsPages();
     void CreateGlobePage();
     void CreateSkyPage();

@@ -21,9 +21,6 @@ void TForm1::Image24DblClick(QObject*) {
 void TForm1::TourStep() {
     KVL_WAITING("TourStep");
 }
-void TForm1::LoadHELP() {
-    KVL_WAITING("LoadHELP");
-}
 
 // ovals
 void TForm1::MakeOvalIcon() {
