@@ -3,7 +3,11 @@
 #include "astro/Kvelary3Du.h"
 #include "kit/rtl/NumberFormat.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cmath>
 
 using namespace kvl;
@@ -14,6 +18,79 @@ QString DataFolderPath() {
 
 QString DataFilePath(const QString& name) {
     return DataFolderPath() + "/" + name;
+}
+
+void BeginDataFolderRun() {
+    DataFolder = DataFolderState();
+    QDir().mkpath(DataFolderPath());
+    // A small file through the same writer as the data files tells whether
+    // they can be saved at all, before the user makes changes to lose.
+    const QString probe = DataFilePath(".write-test");
+    FileError error;
+    if (WriteFileAtomic(probe, QByteArray(4096, ' '), &error)) {
+        QFile::remove(probe);
+        return;
+    }
+    switch (error.code) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        DataFolder.startProblem =
+            QStringLiteral("Data folder is read-only: changes will not be saved");
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        DataFolder.startProblem = QStringLiteral("Disk full: changes will not be saved");
+        break;
+    default:
+        DataFolder.startProblem =
+            QStringLiteral("Data folder cannot be written (%1): changes will not be saved")
+                .arg(error.text());
+        break;
+    }
+}
+
+ReadOutcome ReadDataFile(const QString& path, QStringList& lines) {
+    const ReadOutcome r = ReadAnsiFile(path, lines);
+    if (r == ReadOutcome::Unreadable && !DataFolder.unreadable.contains(path))
+        DataFolder.unreadable << path;
+    return r;
+}
+
+bool SaveDataFile(const QString& name, const QStringList& lines) {
+    QString why;
+    if (DataFolder.unreadable.contains(DataFilePath(name))) {
+        why = QStringLiteral("unreadable at start, kept as it is");
+    } else {
+        FileError error;
+        if (WriteAnsiLines(DataFilePath(name), lines, &error))
+            return true;
+        why = error.text();
+    }
+    DataFolder.failedSaves << name + " (" + why + ")";
+    return false;
+}
+
+void ClearSaveFailures() {
+    DataFolder.failedSaves.clear();
+}
+
+QString SaveOutcomeText(int siteIndex) {
+    if (DataFolder.failedSaves.isEmpty())
+        return "Settings saved (#" + QString::number(siteIndex) + ")";
+    return "Not saved: " + DataFolder.failedSaves.join(", ");
+}
+
+QString DataFolderNotice() {
+    QStringList parts;
+    QStringList names;
+    for (const QString& path : DataFolder.unreadable)
+        names << QFileInfo(path).fileName();
+    if (!names.isEmpty())
+        parts << "Cannot read " + names.join(", ") + ": kept as it is";
+    if (!DataFolder.startProblem.isEmpty())
+        parts << DataFolder.startProblem;
+    return parts.join("; ");
 }
 
 namespace {

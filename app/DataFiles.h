@@ -15,6 +15,31 @@ QString DataFolderPath();
 // A file of the data folder.
 QString DataFilePath(const QString& name);
 
+// What the program knows about its data folder in this run. A file that is
+// there but could not be read is kept exactly as it is until the program ends:
+// saving over it would replace what the user has with what the program never
+// saw. A folder that cannot be written, or a full disk, is found at start.
+struct DataFolderState {
+    QStringList unreadable;  // paths of the files kept as they are
+    QString startProblem;    // the folder's trouble at start, empty when none
+    QStringList failedSaves; // "name (reason)" of the saves that failed since ClearSaveFailures
+};
+inline DataFolderState DataFolder;
+
+// A new run: nothing kept, nothing failed; then the folder is tried for writing.
+void BeginDataFolderRun();
+// Reads a file of the data folder; one that exists but cannot be read is kept.
+kvl::ReadOutcome ReadDataFile(const QString& path, QStringList& lines);
+// Writes a file of the data folder unless it is kept; a failure is recorded
+// in DataFolder.failedSaves. False when the file was not written.
+bool SaveDataFile(const QString& name, const QStringList& lines);
+void ClearSaveFailures();
+// The settings page's line after a save: the confirmation, or which files
+// could not be saved and why.
+QString SaveOutcomeText(int siteIndex);
+// The status line's word on the folder at start, empty when all is well.
+QString DataFolderNotice();
+
 // The 30 lines of "KVLRINIF.txt", in file order.
 struct SettingsRecord {
     int siteIndex = 0;

@@ -1,6 +1,7 @@
 #include "globe/GlobeScene.h"
 
 #include "globe/GlobeMath.h"
+#include "kit/2D/ImageFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -277,18 +278,20 @@ void GlobeScene::LoadTextures(const QString& dataFolder) {
     };
     for (const Row& r : rows) {
         const QString path = dataFolder + "/" + r.file;
-        if (!QFile::exists(path)) {
-            const QImage img = builtIn(r.resource);
-            if (img.isNull() || !img.save(path, "PNG"))
-                continue;
-        }
-        if (!r.material->loadTexture(path))
+        if (!QFile::exists(path) && !kit::SaveImageFile(builtIn(r.resource), path))
+            continue;
+        // A copy cut short by a kill during an earlier install is installed
+        // again; a picture the user put there is never replaced.
+        if (!r.material->loadTexture(path) &&
+            !(kit::ReinstallIfCutOff(builtIn(r.resource), path) && r.material->loadTexture(path)))
             continue;
         r.sphere->setVisible(r.show);
     }
     const QString icon = dataFolder + "/ICON64x64.png";
     if (!QFile::exists(icon))
-        builtIn("MAINICON").save(icon, "PNG");
+        kit::SaveImageFile(builtIn("MAINICON"), icon);
+    else if (kit::LoadImageFile(icon).isNull())
+        kit::ReinstallIfCutOff(builtIn("MAINICON"), icon);
 }
 
 bool GlobeScene::LoadCustomEarthTexture(const QString& path) {

@@ -1,5 +1,6 @@
 // Creation, first showing, application events and shut-down of the main window.
 
+#include "app/DataFiles.h"
 #include "app/Links.h"
 #include "app/Services.h"
 #include "app/form/TForm1.h"
@@ -184,6 +185,10 @@ void TForm1::Initialize() {
     RunGuarded("MakeOvalSkyImage", [this] { MakeOvalSkyImage(); });
     RunGuarded("MakePerezAllskyImage", [this] { MakePerezAllskyImage(); });
     RunGuarded("ForecastChange", [this] { ForecastChange(); });
+    // Said once, where it stays until the next status: data the program will
+    // not be able to save.
+    if (const QString notice = DataFolderNotice(); !notice.isEmpty())
+        ShowStatus(notice);
 }
 
 void TForm1::BuildChosenOvals() {

@@ -28,7 +28,7 @@ void selectOrFail(kit::ComboBox* box, int index) {
 } // namespace
 
 void TForm1::InstallAndReadSettings() {
-    QDir().mkpath(DataFolderPath());
+    BeginDataFolderRun();
     for (const char* name : {"KVLRINIF", "KVLRLOCC", "KVLRFCST"}) {
         const QString path = DataFilePath(QString(name) + ".txt");
         if (QFileInfo::exists(path))
@@ -48,7 +48,7 @@ void TForm1::ReadLocations(const QString& path) {
     ::FreeStations();
     ComboBoxSite->ClearItems();
     QStringList lines;
-    ReadAnsiLines(path, lines);
+    ReadDataFile(path, lines);
     ComboBoxSite->setUpdatesEnabled(false);
     for (const Station_rec& s : ParseLocations(lines)) {
         AppendStation(s);
@@ -124,7 +124,7 @@ void TForm1::ApplyFormGeometry(int top, int left, int width, int height) {
 
 void TForm1::ReadSettings(const QString& path) {
     QStringList lines;
-    ReadAnsiLines(path, lines);
+    ReadDataFile(path, lines);
     const SettingsRecord s = ParseSettings(lines);
     bool failed = false;
     try {
@@ -146,7 +146,7 @@ void TForm1::ReadSettings(const QString& path) {
 
 void TForm1::ReadForecastFile(const QString& path) {
     QStringList lines;
-    if (!ReadAnsiLines(path, lines))
+    if (ReadDataFile(path, lines) != ReadOutcome::Read)
         return;
     ParseForecastFile(lines, ForecastTimes, ForecastKp);
 }
@@ -155,7 +155,7 @@ void TForm1::ReadMessageFile(const QString& path) {
     if (!QFileInfo::exists(path))
         return;
     QStringList lines;
-    if (!ReadAnsiLines(path, lines))
+    if (ReadDataFile(path, lines) != ReadOutcome::Read)
         return;
     const MessageRecord m = ParseMessageFile(lines);
     ForecastCounter = m.forecastCounter;
@@ -164,10 +164,15 @@ void TForm1::ReadMessageFile(const QString& path) {
 }
 
 void TForm1::SaveButtonClick(QObject*) {
+    ClearSaveFailures();
     WriteLocations();
     WriteSettings();
-    Label11->SetText("Settings saved (#" + QString::number(ComboBoxSite->ItemIndex()) + ")");
+    Label11->SetText(SaveOutcomeText(ComboBoxSite->ItemIndex()));
     Label11->Tag = 0;
+    if (DataFolder.failedSaves.isEmpty())
+        kit::ReportSuccess("SaveButtonClick");
+    else
+        kit::ReportFailure("SaveButtonClick", Label11->Text());
 }
 
 void TForm1::WriteSettings() {
@@ -203,7 +208,7 @@ void TForm1::WriteSettings() {
     s.image52Tag = Image52->Tag;
     s.ovalsIndex = ComboBoxOvals->ItemIndex();
     s.deviceToken = DeviceToken;
-    WriteAnsiLines(DataFilePath("KVLRINIF.txt"), FormatSettings(s));
+    SaveDataFile("KVLRINIF.txt", FormatSettings(s));
 }
 
 void TForm1::WriteLocations() {
@@ -215,19 +220,19 @@ void TForm1::WriteLocations() {
         sites.push_back(*p);
     }
     Observer.ViewAltitude = CameraDistance();
-    WriteAnsiLines(DataFilePath("KVLRLOCC.txt"), FormatLocations(sites));
+    SaveDataFile("KVLRLOCC.txt", FormatLocations(sites));
 }
 
 void TForm1::WriteForecastFiles() {
     if (!ForecastValid)
         return;
-    WriteAnsiLines(DataFilePath("KVLRFCST.txt"), FormatForecastFile(ForecastTimes, ForecastKp));
-    WriteAnsiLines(DataFilePath("Kp3DsDecimal.txt"), FormatKp3DsDecimal(ForecastTimes, ForecastKp));
-    WriteAnsiLines(DataFilePath("Message.txt"),
-                   FormatMessageFile({ForecastCounter, ForecastRationale, MessageNote}));
+    SaveDataFile("KVLRFCST.txt", FormatForecastFile(ForecastTimes, ForecastKp));
+    SaveDataFile("Kp3DsDecimal.txt", FormatKp3DsDecimal(ForecastTimes, ForecastKp));
+    SaveDataFile("Message.txt",
+                 FormatMessageFile({ForecastCounter, ForecastRationale, MessageNote}));
 }
 
 void TForm1::WriteKpFile() {
-    WriteAnsiLines(DataFilePath("Kp.txt"),
-                   FormatKpFile(ForecastIssueTime, KpForecastNow, KpForecast3h, KpForecast6h));
+    SaveDataFile("Kp.txt",
+                 FormatKpFile(ForecastIssueTime, KpForecastNow, KpForecast3h, KpForecast6h));
 }

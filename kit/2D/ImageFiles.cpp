@@ -1,10 +1,14 @@
 #include "kit/2D/ImageFiles.h"
 
+#include "kit/rtl/AtomicFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace kit {
 
@@ -15,9 +19,9 @@ QImage LoadImageFile(const QString& path) {
     return img;
 }
 
-bool SaveImageFile(const QImage& image, const QString& path, int quality) {
+QByteArray EncodeImageFile(const QImage& image, const QString& path, int quality) {
     if (image.isNull())
-        return false;
+        return {};
     const QString ext = QFileInfo(path).suffix().toLower();
     QByteArray format;
     QImage out = image;
@@ -30,20 +34,38 @@ bool SaveImageFile(const QImage& image, const QString& path, int quality) {
         QPainter p(&out);
         p.drawImage(0, 0, image);
     } else {
-        return false;
+        return {};
     }
-    // Written beside the target and renamed, so a failure never leaves half a file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (quality >= 0)
         writer.setQuality(std::min(quality, 100));
-    if (!writer.write(out)) {
-        file.cancelWriting();
+    if (!writer.write(out))
+        return {};
+    return bytes;
+}
+
+bool SaveImageFile(const QImage& image, const QString& path, int quality) {
+    // Pictures go only into folders that exist; the caller decides where.
+    if (!QFileInfo(path).absoluteDir().exists())
         return false;
-    }
-    return file.commit();
+    const QByteArray bytes = EncodeImageFile(image, path, quality);
+    // Written beside the target and renamed, so a failure never leaves half a file.
+    return !bytes.isEmpty() && kvl::WriteFileAtomic(path, bytes);
+}
+
+bool ReinstallIfCutOff(const QImage& picture, const QString& path) {
+    QFile existing(path);
+    if (!existing.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray have = existing.readAll();
+    existing.close();
+    const QByteArray whole = EncodeImageFile(picture, path);
+    if (whole.isEmpty() || have.size() >= whole.size() || !whole.startsWith(have))
+        return false;
+    return SaveImageFile(picture, path);
 }
 
 } // namespace kit

@@ -2,23 +2,45 @@
 
 #include "kit/rtl/NumberFormat.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kvl {
 
 namespace {
-std::function<bool(const QString&)>& faultInjector() {
-    static std::function<bool(const QString&)> f;
-    return f;
-}
-
 QTextCodec* ansiCodec() {
     static QTextCodec* codec = QTextCodec::codecForName("Windows-1252");
     return codec;
+}
+
+// The code page's byte of one UTF-16 unit, "?" for a unit it cannot hold.
+char encodeUnit(QTextCodec* c, QChar ch) {
+    if (ch.unicode() == 0)
+        return '\0';
+    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
+    const QByteArray b = c->fromUnicode(&ch, 1, &state);
+    if (b.size() != 1 || (b[0] == '?' && ch != QLatin1Char('?')) || b[0] == '\0')
+        return '?';
+    return b[0];
+}
+
+// Asking the codec once per character made saving a large site file take
+// seconds; each unit's byte is asked once per run and remembered.
+char ansiByte(QTextCodec* c, QChar ch) {
+    // 0 for a unit not asked yet, else its byte + 1.
+    static std::array<std::atomic<short>, 65536> known{};
+    std::atomic<short>& slot = known[ch.unicode()];
+    short b = slot.load(std::memory_order_relaxed);
+    if (b == 0) {
+        b = short(static_cast<unsigned char>(encodeUnit(c, ch)) + 1);
+        slot.store(b, std::memory_order_relaxed);
+    }
+    return char(b - 1);
 }
 } // namespace
 
@@ -29,92 +51,93 @@ QString DecodeAnsi(const QByteArray& bytes) {
 }
 
 QByteArray EncodeAnsi(const QString& text) {
-    if (QTextCodec* c = ansiCodec()) {
-        QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
-        QByteArray out;
-        out.reserve(text.size());
-        // Encode character by character so an unmappable one becomes "?".
-        for (QChar ch : text) {
-            QByteArray b = c->fromUnicode(&ch, 1);
-            if (b.size() != 1 || (b[0] == '?' && ch != QLatin1Char('?')) || b[0] == '\0') {
-                out += ch.unicode() == 0 ? '\0' : '?';
-            } else {
-                out += b;
-            }
-        }
-        return out;
-    }
-    return text.toLatin1();
+    QTextCodec* c = ansiCodec();
+    if (!c)
+        return text.toLatin1();
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* o = out.data();
+    for (QChar ch : text)
+        *o++ = ch.unicode() < 0x80 ? char(ch.unicode()) : ansiByte(c, ch);
+    return out;
 }
 
 QStringList SplitLines(const QString& text) {
     QStringList lines;
-    QString cur;
-    const int n = text.size();
+    const int n = int(text.size());
+    const QChar* d = text.constData();
+    int begin = 0;
     for (int i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == '\r') {
-            lines << cur;
-            cur.clear();
-            if (i + 1 < n && text[i + 1] == '\n')
-                ++i;
-        } else if (c == '\n') {
-            lines << cur;
-            cur.clear();
-        } else {
-            cur += c;
-        }
+        const QChar c = d[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines << text.mid(begin, i - begin);
+        if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+            ++i;
+        begin = i + 1;
     }
-    if (!cur.isEmpty())
-        lines << cur;
+    if (begin < n)
+        lines << text.mid(begin);
     return lines;
 }
 
-bool ReadAnsiLines(const QString& path, QStringList& lines) {
+ReadOutcome ReadAnsiFile(const QString& path, QStringList& lines, FileError* error) {
     lines.clear();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    lines = SplitLines(DecodeAnsi(f.readAll()));
-    return true;
-}
-
-bool WriteFileAtomic(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
+    const auto outcome = [error](ReadOutcome o, int code) {
+        if (error)
+            error->code = code;
+        return o;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        return outcome(code == ENOENT || code == ENOTDIR ? ReadOutcome::Missing
+                                                         : ReadOutcome::Unreadable,
+                       code);
     }
-    if (faultInjector() && faultInjector()(path)) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
-bool WriteAnsiLines(const QString& path, const QStringList& lines) {
     QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            return outcome(ReadOutcome::Unreadable, code);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    lines = SplitLines(DecodeAnsi(bytes));
+    return outcome(ReadOutcome::Read, 0);
+}
+
+bool ReadAnsiLines(const QString& path, QStringList& lines) {
+    return ReadAnsiFile(path, lines) == ReadOutcome::Read;
+}
+
+bool WriteAnsiLines(const QString& path, const QStringList& lines, FileError* error) {
+    QByteArray bytes;
+    qsizetype size = 0;
+    for (const QString& l : lines)
+        size += l.size() + 2;
+    bytes.reserve(size);
     for (const QString& l : lines) {
         bytes += EncodeAnsi(l);
         bytes += "\r\n";
     }
-    return WriteFileAtomic(path, bytes);
+    return WriteFileAtomic(path, bytes, error);
 }
 
-bool WriteUtf8Lines(const QString& path, const QStringList& lines) {
+bool WriteUtf8Lines(const QString& path, const QStringList& lines, FileError* error) {
     QByteArray bytes;
     for (const QString& l : lines) {
         bytes += l.toUtf8();
         bytes += "\r\n";
     }
-    return WriteFileAtomic(path, bytes);
-}
-
-void SetWriteFaultInjector(std::function<bool(const QString&)> injector) {
-    faultInjector() = std::move(injector);
+    return WriteFileAtomic(path, bytes, error);
 }
 
 QString TokenReader::readToken() {
@@ -136,9 +159,13 @@ QString TokenReader::readToken() {
     return QString();
 }
 
-double TokenReader::readReal() { return StrToFloatLenient(readToken()); }
+double TokenReader::readReal() {
+    return StrToFloatLenient(readToken());
+}
 
-qint64 TokenReader::readInteger() { return StrToIntLenient(readToken()); }
+qint64 TokenReader::readInteger() {
+    return StrToIntLenient(readToken());
+}
 
 QString TokenReader::readLine() {
     if (m_line >= m_lines.size())
@@ -146,8 +173,12 @@ QString TokenReader::readLine() {
     return m_lines[m_line++];
 }
 
-QString TokenReader::readTrimmedLine() { return readLine().trimmed(); }
+QString TokenReader::readTrimmedLine() {
+    return readLine().trimmed();
+}
 
-double TokenReader::readTrimmedReal() { return StrToFloatLenient(readTrimmedLine()); }
+double TokenReader::readTrimmedReal() {
+    return StrToFloatLenient(readTrimmedLine());
+}
 
 } // namespace kvl

@@ -3,10 +3,11 @@
 // by the Windows build of the program read unchanged and names with Å, Æ, Ø
 // round-trip. A character the code page cannot hold is written as "?".
 
+#include "kit/rtl/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace kvl {
 
@@ -16,21 +17,19 @@ QByteArray EncodeAnsi(const QString& text);
 // Splits on CR LF, LF or a lone CR. A final line break does not make an extra line.
 QStringList SplitLines(const QString& text);
 
+// What reading a whole file found. A file that is there but whose bytes could
+// not be read (no permission, an I/O error) is not the same as no file: the
+// caller must not take it for empty and write its own over it.
+enum class ReadOutcome { Read, Missing, Unreadable };
+ReadOutcome ReadAnsiFile(const QString& path, QStringList& lines, FileError* error = nullptr);
 // Reads a whole file as ANSI lines. False (and no lines) when it cannot be read.
 bool ReadAnsiLines(const QString& path, QStringList& lines);
 
 // Writes lines, each ended by CR LF, in the ANSI code page, replacing the file
-// atomically: the old file stays whole when the write fails half-way. Creates
-// missing folders. False on failure.
-bool WriteAnsiLines(const QString& path, const QStringList& lines);
+// atomically (WriteFileAtomic). False on failure, with the reason in *error.
+bool WriteAnsiLines(const QString& path, const QStringList& lines, FileError* error = nullptr);
 // The same for UTF-8 text (no byte-order mark).
-bool WriteUtf8Lines(const QString& path, const QStringList& lines);
-// Raw bytes, replaced atomically.
-bool WriteFileAtomic(const QString& path, const QByteArray& bytes);
-
-// Test seam: when set and returning true for a path, the write of that path fails
-// after the temporary file was written, as a full disk would make it.
-void SetWriteFaultInjector(std::function<bool(const QString& path)> injector);
+bool WriteUtf8Lines(const QString& path, const QStringList& lines, FileError* error = nullptr);
 
 // The lenient reader of the data files. Tokens skip blanks, control characters
 // and empty lines before them and end at the first blank or control character;
@@ -42,11 +41,11 @@ public:
 
     bool atEnd() const { return m_line >= m_lines.size(); }
     QString readToken();
-    double readReal();        // real token
-    qint64 readInteger();     // integer token
-    QString readLine();       // the whole next line as it stands
+    double readReal();         // real token
+    qint64 readInteger();      // integer token
+    QString readLine();        // the whole next line as it stands
     QString readTrimmedLine(); // the next line without surrounding blanks
-    double readTrimmedReal(); // the next line, trimmed and converted
+    double readTrimmedReal();  // the next line, trimmed and converted
 
 private:
     QStringList m_lines;

@@ -1,10 +1,13 @@
 #include "app/DataFiles.h"
 #include "app/Services.h"
 #include "tests/app/FormFixture.h"
+#include "tests/support/FileSystemFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace kvl;
 
@@ -21,6 +24,20 @@ QByteArray rawFile(const QString& name) {
     QFile f(DataFilePath(name));
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+void setMode(const QString& path, mode_t mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+// A site the user adds on the settings page.
+void addSite(TForm1& f, const QString& name) {
+    f.ComboBoxSite->SetItemIndex(4);
+    f.NumberBox1->SetValue(60.5);
+    f.NumberBox2->SetValue(10.25);
+    f.NumberBox3->SetValue(100);
+    f.AddSiteClick(nullptr);
+    f.ComboBoxSiteDblClick(nullptr);
+    f.Edit10->setText(name);
+    f.Edit10KeyDown(nullptr, Qt::Key_Return);
 }
 } // namespace
 
@@ -180,4 +197,97 @@ TEST_F(FormTest, ForecastFilesAreWrittenOnlyWhileAForecastIsHeld) {
     EXPECT_EQ(dec[3], QString("2.00"));
     EXPECT_EQ(readLines("Message.txt"), QStringList({"3", "Quiet", ""}));
     EXPECT_EQ(readLines("KVLRFCST.txt")[1], QString(" 2.00000000000000E+0000"));
+}
+
+TEST_F(FormTest, AFileThatCannotBeReadIsKeptAsItIsForTheWholeRun) {
+    QDir().mkpath(DataFolderPath());
+    writeLines("KVLRLOCC.txt", {"Home", "60.5", "10.25", "100", "-7"});
+    const QByteArray sites = rawFile("KVLRLOCC.txt");
+    setMode(DataFilePath("KVLRLOCC.txt"), 0);
+    // Only the sites file is closed to the program: its folder stays open.
+    setMode(test::homeDir(), 0711);
+    setMode(DataFolderPath(), 0777);
+    {
+        test::AsOrdinaryUser user;
+        make();
+    }
+    setMode(test::homeDir(), 0700);
+    TForm1& f = *form;
+    EXPECT_EQ(f.ComboBoxSite->Count(), 0);
+    activate();
+    tick();
+    EXPECT_EQ(f.Text1->Text(), QString("Cannot read KVLRLOCC.txt: kept as it is"));
+    f.SaveButtonClick(nullptr);
+    EXPECT_EQ(f.Label11->Text(),
+              QString("Not saved: KVLRLOCC.txt (unreadable at start, kept as it is)"));
+    // The settings file was read, so it is saved as usual.
+    EXPECT_EQ(ParseSettings(readLines("KVLRINIF.txt")).siteIndex, -1);
+    f.close();
+    setMode(DataFilePath("KVLRLOCC.txt"), 0644);
+    EXPECT_EQ(rawFile("KVLRLOCC.txt"), sites);
+}
+
+TEST_F(FormTest, AFailedSaveSaysWhichFileAndTheNextSaveStillHasTheData) {
+    TForm1& f = make();
+    const QByteArray before = rawFile("KVLRLOCC.txt");
+    SetWriteStageFault([](const QString& path, WriteStage stage) {
+        return path.endsWith("KVLRLOCC.txt") && stage == WriteStage::Commit ? EROFS : 0;
+    });
+    addSite(f, "Skarsvag");
+    f.SaveButtonClick(nullptr);
+    EXPECT_EQ(f.Label11->Text(), QString("Not saved: KVLRLOCC.txt (Read-only file system)"));
+    EXPECT_EQ(rawFile("KVLRLOCC.txt"), before);
+    SetWriteStageFault(nullptr);
+    f.SaveButtonClick(nullptr);
+    EXPECT_EQ(f.Label11->Text(), QString("Settings saved (#21)"));
+    const auto sites = ParseLocations(readLines("KVLRLOCC.txt"));
+    ASSERT_EQ(sites.size(), 22u);
+    EXPECT_EQ(sites.back().Name, QString("Skarsvag"));
+}
+
+// A data folder on a real file system that is full or read-only when the
+// program starts: said once at start, each save names what it could not
+// write, and every file is still the old whole file after the close.
+TEST_F(FormTest, AFullOrReadOnlyDataFolderIsSaidAndLosesNoFile) {
+    struct Case {
+        const char* name;
+        bool readOnly;
+        QString notice, saveFailure;
+    } cases[] = {
+        {"full", false, "Disk full: changes will not be saved",
+         "Not saved: KVLRLOCC.txt (No space left on device), KVLRINIF.txt (No space left on "
+         "device)"},
+        {"read-only", true, "Data folder is read-only: changes will not be saved",
+         "Not saved: KVLRLOCC.txt (Read-only file system), KVLRINIF.txt (Read-only file "
+         "system)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.reset();
+        test::resetHome();
+        test::ScratchTmpfs disk(DataFolderPath(), 2 * 1024 * 1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.whyNot().toStdString();
+        test::PointServicesAtLoopback();
+        make().close(); // the first run installs the files
+        form.reset();
+        const QByteArray sites = rawFile("KVLRLOCC.txt");
+        const QByteArray settings = rawFile("KVLRINIF.txt");
+        ASSERT_GT(sites.size(), 900);
+        if (c.readOnly)
+            ASSERT_TRUE(disk.setReadOnly(true));
+        else
+            disk.fill();
+        TForm1& f = make();
+        activate();
+        tick();
+        EXPECT_EQ(f.Text1->Text(), c.notice);
+        addSite(f, "Skarsvag");
+        f.SaveButtonClick(nullptr);
+        EXPECT_EQ(f.Label11->Text(), c.saveFailure);
+        f.close();
+        form.reset();
+        EXPECT_EQ(rawFile("KVLRLOCC.txt"), sites);
+        EXPECT_EQ(rawFile("KVLRINIF.txt"), settings);
+    }
 }

@@ -280,6 +280,24 @@ TEST_F(GlobeForm, FirstShowingInstallsTheTexturesAndTheIcon) {
     EXPECT_FALSE(g().Aster->isVisible());
 }
 
+TEST_F(GlobeForm, ATextureCutOffByAKillIsInstalledAgainButTheUsersOwnIsKept) {
+    using kvl::test::fileBytes;
+    const QString earth = DataFilePath("EarthMap_2048x1024.png");
+    const QString night = DataFilePath("EarthMapNight_2048x1024.png");
+    const QByteArray whole = fileBytes(earth);
+    ASSERT_GT(whole.size(), 270794);
+    // The first run was killed while the Earth map was being written, and the
+    // user put a broken picture of their own as the night map.
+    ASSERT_TRUE(kvl::test::putFileBytes(earth, whole.left(270794)));
+    ASSERT_TRUE(kvl::test::putFileBytes(night, "not a picture"));
+    form.reset();
+    make();
+    activate();
+    EXPECT_EQ(fileBytes(earth), whole);
+    EXPECT_EQ(g().LightMaterialSourceEarth->texture().size(), QSize(2048, 1024));
+    EXPECT_EQ(fileBytes(night), QByteArray("not a picture"));
+}
+
 // The window on screen, all bodies self-lit, marks hidden, the camera over a
 // site: the view shows the site's map pixel at its centre, and the painted
 // controls over it.

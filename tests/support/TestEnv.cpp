@@ -85,6 +85,18 @@ void PointServicesAtLoopback(const QString& base) {
     ReloadServices();
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool putFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 bool haveGui() {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }

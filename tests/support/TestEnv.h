@@ -34,6 +34,11 @@ bool ReadRepoFile(const QString& relative, QByteArray& bytes);
 // nothing listens unless a test starts its own server there) and loads it.
 void PointServicesAtLoopback(const QString& base = "http://127.0.0.1:9");
 
+// A file's bytes as they are on disk (empty when it cannot be read), and a
+// file made of exactly these bytes (false when it cannot be written).
+QByteArray fileBytes(const QString& path);
+bool putFileBytes(const QString& path, const QByteArray& bytes);
+
 // True when a GUI application object exists (tests ran under an X server).
 bool haveGui();
 
