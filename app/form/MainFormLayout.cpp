@@ -184,6 +184,7 @@ void TForm1::CreateControls() {
     CreateOtherPages();
     CreateGlobeScene();
     CreateSkyColourPanel();
+    CreateSpaceweatherPanels();
 
     TabControl1->addTab(
         TabItem3, QIcon(QPixmap::fromImage(MakeButtonIcon(ButtonIcon::Settings, 32))), QString());

@@ -1,8 +1,10 @@
 #pragma once
-// The main window. One class, as the program has one form; its methods are
-// defined in the form/ folder of the subsystem they belong to. Each subsystem
-// declares its methods and controls in its own section below. Routines that a
-// subsystem has not built yet are listed in app/form/WaitingRoutines.cpp.
+// The main window. It owns the controls (made by the layout code) and one
+// panel per subsystem, which holds that subsystem's window logic in its own
+// form/ folder; each method of a subsystem's section below forwards to its
+// panel (app/form/<Subsystem>Form.cpp), and the window wires the panels to
+// each other through their hooks. Routines that a subsystem has not built yet
+// are listed in app/form/WaitingRoutines.cpp.
 
 #include "app/DataFiles.h"
 #include "app/LayoutScales.h"
@@ -16,6 +18,9 @@
 #include "kit/2D/Canvas.h"
 #include "kit/2D/FloatAnimation.h"
 #include "skyviews/form/SkyColourPanel.h"
+#include "spaceweather/form/ForecastPanel.h"
+#include "spaceweather/form/KpPanel.h"
+#include "spaceweather/form/OvalsPanel.h"
 #include "spaceweather/form/PaxtonPanel.h"
 
 #include <QImage>
@@ -163,6 +168,11 @@ public:
     void ComputePlanetsAndMoon(TDateTime ut);
 
     // ==== spaceweather: forecast ====
+    std::unique_ptr<ForecastPanel> Forecast;
+    std::unique_ptr<KpPanel> Kp;
+    std::unique_ptr<OvalsPanel> Ovals;
+    // The three panels, once the controls and the globe scene exist.
+    void CreateSpaceweatherPanels();
     void GetKp3DayButtonClick(QObject* sender);
     void ForceGetKp3DayButtonClick(QObject* sender); // OnClick of GetKpButton
     // On a worker; the result is published on this thread by a blocking hand-over.
@@ -204,15 +214,13 @@ public:
     static void DrawRotatedText(kit::Canvas& canvas, QPointF point, double angle,
                                 const QString& text, int horzAnchor, int vertAnchor);
     // Hooks the chart, the gauges and the ticker to their controls, draws the
-    // gauge pictures and makes the ticker's animations; once, after the
+    // gauge pictures and sets the ticker's animations going; once, after the
     // controls exist (running it again changes nothing).
     void CreateKpControls();
     kit::FloatAnimation* FloatAnimationTextX = nullptr; // ticker, sideways
     kit::FloatAnimation* FloatAnimationTextY = nullptr; // ticker, lengthwise
     // The overlay's fade-in; its Tag 0 makes the next overlay fade in.
     kit::FloatAnimation* FloatAnimationPaxton = nullptr;
-    // Where the ticker's turned text has its bottom-left corner in the strip.
-    QPointF TickerTextPosition;
 
     // ==== spaceweather: ovals ====
     void InitStarkovCoefficients();
