@@ -232,6 +232,7 @@ void TForm1::CreateControls() {
     BindHoverFeedback();
     CreateKpControls();
     CreatePaxtonPanel();
+    CreateSunPanel();
     ShowTerminator->OnChange = [this](QObject*) { RepaintGlobe(); };
     // Keys reach the form whatever child has the focus.
     qApp->installEventFilter(this);

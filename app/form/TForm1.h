@@ -22,6 +22,7 @@
 #include "spaceweather/form/KpPanel.h"
 #include "spaceweather/form/OvalsPanel.h"
 #include "spaceweather/form/PaxtonPanel.h"
+#include "skyviews/form/SunPanel.h"
 
 #include <QImage>
 #include <QWidget>
@@ -330,6 +331,15 @@ public:
     void MakeCompass();
     void MakeCompassHorizon();
     void CalcSunMoonDay();
+    void MakeSunMoonElevationplot();
+    void Image59MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                          double x, double y);
+    QString SunPhaseText(double elevation, TDateTime t);
+    static QString TwilightText(double elevation);
+    void MakePerezAllsky();
+    // The SUN tab, made once its controls exist.
+    std::unique_ptr<SunPanel> Sun;
+    void CreateSunPanel();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -81,6 +81,6 @@ void TForm1::MakeCompass() {
 void TForm1::MakeCompassHorizon() {
     KVL_WAITING("MakeCompassHorizon");
 }
-void TForm1::CalcSunMoonDay() {
-    KVL_WAITING("CalcSunMoonDay");
+void TForm1::MakePerezAllsky() {
+    KVL_WAITING("MakePerezAllsky");
 }

@@ -7,7 +7,6 @@
 #include "astro/Planets.h"
 #include "tests/support/TestEnv.h"
 
-#include <QFile>
 #include <cmath>
 #include <numbers>
 
@@ -23,21 +22,11 @@ struct Place {
 
 QList<Place> ReadFixture() {
     QList<Place> out;
-    QFile f(kvl::test::repoPath("tests/astro/data/ephem_places.csv"));
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    while (!f.atEnd()) {
-        const QString line = QString::fromLatin1(f.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QStringList v = line.split(',');
-        if (v.size() != 11)
-            continue;
+    for (const QStringList& v : test::RepoCsvRows("tests/astro/data/ephem_places.csv", 11))
         out.push_back({EncodeDateTime(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt(),
                                       v[4].toInt(), v[5].toInt()),
                        v[6].toInt(), v[7].toDouble(), v[8].toDouble(), v[9].toDouble(),
                        v[10].toDouble()});
-    }
     return out;
 }
 

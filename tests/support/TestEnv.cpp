@@ -49,6 +49,22 @@ QString repoPath(const QString& relative) {
     return QStringLiteral(KVL_SOURCE_DIR "/") + relative;
 }
 
+QList<QStringList> RepoCsvRows(const QString& relative, int columns) {
+    QList<QStringList> out;
+    QFile f(repoPath(relative));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    while (!f.atEnd()) {
+        const QString line = QString::fromLatin1(f.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        QStringList v = line.split(',');
+        if (v.size() == columns)
+            out.push_back(std::move(v));
+    }
+    return out;
+}
+
 bool ReadRepoFile(const QString& relative, QByteArray& bytes) {
     bytes.clear();
     const QString path = repoPath(relative);

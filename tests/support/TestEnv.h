@@ -4,7 +4,9 @@
 // never the user's.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -29,6 +31,9 @@ QString repoPath(const QString& relative);
 // Reads a file of the repository whole, unpacking a ".gz" one. False when it is
 // missing or does not unpack.
 bool ReadRepoFile(const QString& relative, QByteArray& bytes);
+// The rows of a comma-separated file of the repository, without blank and '#'
+// lines and rows of another column count; none when it is missing.
+QList<QStringList> RepoCsvRows(const QString& relative, int columns);
 
 // Writes a services file that sends every service to 127.0.0.1 (a port where
 // nothing listens unless a test starts its own server there) and loads it.

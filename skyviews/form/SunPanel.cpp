@@ -1,0 +1,100 @@
+#include "skyviews/form/SunPanel.h"
+
+#include "app/SharedState.h"
+#include "kit/2D/ImageNode.h"
+#include "kit/2D/TextNode.h"
+#include "kit/rtl/FailureLog.h"
+#include "kit/widgets/DateTimeBoxes.h"
+#include "kit/widgets/TrackBar.h"
+#include "skyviews/SunPlot.h"
+#include "skyviews/SunTexts.h"
+#include "spaceweather/ForecastSlots.h"
+
+SunPanel::SunPanel(const SunControls& controls, SunHooks h) : c(controls), hooks(std::move(h)) {
+    c.Image59->SetWrapMode(kit::ImageNode::Wrap::Stretch);
+    c.Image59->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, double x,
+                                    double y) { Image59MouseDown(x, y); };
+    // The strip lies under the plot, and clicks on the plot are the plot's.
+    c.Image66->SendToBack();
+    c.Image66->SetHitTest(false);
+}
+
+void SunPanel::CalcSunMoonDay() {
+    try {
+        kvl::FillSunDayTable(Day, UniversalTime, Observer.latitude, Observer.Longitude);
+        if (c.Text2->Text() != PlotKey || c.Image58->Tag == 1) {
+            c.Image66->ClearBitmap();
+            if (hooks.startStrip)
+                hooks.startStrip();
+        }
+        MakeSunMoonElevationplot();
+        kit::ReportSuccess("CalcSunMoonDay");
+    } catch (...) {
+        kit::ReportFailure("CalcSunMoonDay", kit::CurrentExceptionText());
+        c.Text1->SetText("Failed to Calculate Moon Sun Elevation");
+    }
+}
+
+void SunPanel::MakeSunMoonElevationplot() {
+    kvl::SunPlotInput in;
+    in.day = Day;
+    in.marked = kvl::SunMoonAt(Day.SunDayTimes[size_t(std::clamp(Day.SunPlotHour, 0, 24))],
+                               Observer.latitude, Observer.Longitude);
+    in.kp = CurrentKp;
+    in.pickHeight = PendingPickRow;
+    in.moonGlyph = c.Image5->Bitmap();
+    in.observerText = c.Text2->Text();
+    const kvl::SunPlotResult r = kvl::DrawSunMoonPlot(in, PlotStep);
+    if (r.pickShown) {
+        c.Image67->SetOpacity(1);
+        PendingPickRow = 0;
+    }
+    if (r.observerShown)
+        PlotKey = in.observerText;
+    // A picture that could not even begin leaves the last one on the tab.
+    if (!r.picture.isNull())
+        c.Image59->SetBitmap(r.picture);
+    if (r.failed) {
+        kit::ReportFailure("MakeSunMoonElevationplot", "drawing failed");
+        c.Text1->SetText("Failed to make Moon Sun Elevation - Perez");
+    } else {
+        kit::ReportSuccess("MakeSunMoonElevationplot");
+    }
+}
+
+void SunPanel::Image59MouseDown(double x, double y) {
+    const kvl::SunPlotPick pick = kvl::PickSunPlot(x, y, c.Image59->Width(), c.Image59->Height());
+    PendingPickRow = pick.row;
+    if (!pick.inside)
+        return;
+    if (pick.hour >= 0) {
+        Day.SunPlotHour = pick.hour;
+        const TDateTime picked = Day.SunDayTimes[size_t(pick.hour)];
+        ChosenTime = picked;
+        if (ForecastValid) {
+            SelectedSlot = Find3DKpIndex(ForecastTimes, ChosenTime);
+            if (SelectedSlot >= 0)
+                CurrentKp = ForecastKp[size_t(SelectedSlot)];
+        }
+        // The time box's handler rebuilds the chosen time from both boxes,
+        // with the date box still on the old day; the picked hour is set
+        // again before the date box follows.
+        c.TimeEdit1->SetTime(picked);
+        ChosenTime = picked;
+        c.DateEdit1->SetDate(picked);
+        c.DateEdit1->SetChecked(true);
+        TimeMode = tmPickedTime;
+        if (hooks.kpIndexChange)
+            hooks.kpIndexChange();
+        RefreshCounter = 15;
+        if (hooks.repaintGlobe)
+            hooks.repaintGlobe();
+        c.TimeOfDay1->SetValue(kvl::SecondOfTheDay(picked));
+        c.TimeOfDay2->SetValue(kvl::SecondOfTheDay(picked));
+    }
+    MakeSunMoonElevationplot();
+}
+
+QString SunPanel::SunPhaseText(double elevation, TDateTime t) const {
+    return kvl::SunPhaseText(Day, elevation, t);
+}
