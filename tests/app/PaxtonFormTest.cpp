@@ -1,6 +1,8 @@
 // The energy-flux overlay on the window's globe: the box, the refresh that
 // starts a run, the hand-over of its picture and the fade-in.
 
+#include "globe/GlobeMath.h"
+#include "kit/scene/OffscreenRender3D.h"
 #include "kit/thread/WorkerRegistry.h"
 #include "spaceweather/PaxtonOverlay.h"
 #include "spaceweather/form/OvalsState.h"
@@ -128,4 +130,58 @@ TEST_F(PaxtonForm, RunOutlivingTheWindowHandsOverNothing) {
     while (kvl::WorkerRegistry::instance().runningWorkers() > 0 && t.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(kvl::WorkerRegistry::instance().runningWorkers(), 0);
+}
+
+// The picture lies on the sphere as the Earth map lies on the Earth: a block
+// drawn at 60..70 N, 20..30 E shows over that place and not beside it.
+TEST_F(PaxtonForm, PictureLiesOnItsOwnLongitudesAndLatitudes) {
+    kit::OffscreenRender3D gl;
+    if (!gl.isValid())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    kvl::GlobeScene& g = *form->Globe;
+    QImage grey(256, 128, QImage::Format_RGB32);
+    grey.fill(qRgb(90, 90, 90));
+    g.LightMaterialSourceEarth->setTexture(grey);
+    form->LightAllBodies();
+    for (kit::Object3D* o : std::initializer_list<kit::Object3D*>{
+             g.Ball, g.Ball2, g.Ball3, g.Ball4, g.Ball5, g.MNP, g.MSP, g.OvalN, g.OvalS, g.Night})
+        o->setVisible(false);
+
+    kvl::TPaxtonImage block;
+    block.Pixels.assign(360 * 180, 0);
+    for (int row = 20; row <= 30; ++row) // 70..60 N
+        for (int c = 200; c <= 210; ++c) // 20..30 E
+            block.Pixels[size_t(row * 360 + c)] = 0xFFFF0000;
+    form->PaxtonOverlay->SyncBody(block);
+    animations.Advance(0.6);
+    ASSERT_TRUE(sphere().isVisible());
+    // Aimed after the fade: the same clock ends the start-up flight home.
+    const kvl::GlobeFlightTarget t = kvl::GlobeFlightTargets(65, 25, -14);
+    g.DummyX->setRotationX(t.rotationX);
+    g.DummyY->setRotationY(t.rotationY);
+    g.CameraZ->setPosition({0, 0, t.cameraZ});
+
+    kit::Scene3D& scene = form->Viewport3D1->scene();
+    const int W = 400, H = 600;
+    const QImage img = gl.render(scene, W, H);
+    ASSERT_FALSE(img.isNull());
+    const struct {
+        double lat, lon;
+        bool red;
+    } cases[] = {{65, 25, true},  {62, 22, true},  {68, 28, true}, {65, 40, false},
+                 {65, 10, false}, {52, 25, false}, {78, 25, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lat << " " << c.lon);
+        double x, y, z;
+        kvl::LatLonToXYZ(c.lat, c.lon, 7 * 0.519, x, y, z);
+        const kit::ScreenPoint p = scene.worldToScreen({x, y, z}, W, H);
+        const QRgb px = img.pixel(int(p.x), int(p.y));
+        if (c.red) {
+            EXPECT_GT(qRed(px), 200);
+            EXPECT_LT(qGreen(px), 40);
+        } else {
+            EXPECT_NEAR(qRed(px), 90, 8);
+            EXPECT_NEAR(qGreen(px), 90, 8);
+        }
+    }
 }
