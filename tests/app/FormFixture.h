@@ -3,6 +3,7 @@
 // of the waiting routines the form calls.
 
 #include "app/form/TForm1.h"
+#include "app/panels/LinksPanel.h"
 #include "kit/2D/AnimationClock.h"
 #include "kit/net/HttpClient.h"
 #include "kit/rtl/Clock.h"
@@ -22,6 +23,8 @@ protected:
         // (and then to its own server on 127.0.0.1).
         kvl::HttpClient::cancelAll();
         kvl::test::PointServicesAtLoopback();
+        // Nor does any test hand a page to the desktop's browser.
+        LinksPanel::UrlOpener = [](const QUrl&) { return true; };
         clock =
             std::make_shared<kvl::ManualClock>(kvl::EncodeDateTime(2026, 12, 31, 10, 0, 0), 3600);
         kvl::Clock::install(clock);

@@ -26,7 +26,6 @@ protected:
         if (IsSkipped())
             return;
         kvl::HttpClient::allowRequests();
-        savedOpener = LinksPanel::UrlOpener;
         LinksPanel::UrlOpener = [this](const QUrl& url) {
             opened << url.toString();
             return true;
@@ -36,7 +35,6 @@ protected:
     }
     void TearDown() override {
         waitForLinks();
-        LinksPanel::UrlOpener = savedOpener;
         FormTest::TearDown();
         kvl::test::PointServicesAtLoopback();
     }
@@ -80,7 +78,6 @@ protected:
 
     HttpTestServer server;
     QStringList opened;
-    std::function<bool(const QUrl&)> savedOpener;
 };
 
 TEST_F(LinksFormTest, TheSameLinkTwiceOpensOnceAndIsStillCheckedTwice) {

@@ -178,6 +178,7 @@ std::vector<Figure> figures() {
          {"MakeCompass", "MakeCompassHorizon"},
          [](TForm1& f) {
              f.ShowPaxton->SetChecked(false);
+             f.HidePaxton();
              showTab(f, tabSky);
          },
          [](TForm1& f) { return globePart(f, f.Image13a); }},
@@ -197,7 +198,8 @@ std::vector<Figure> figures() {
          {"PlaceSolarSystem"},
          [](TForm1& f) {
              showTab(f, tabGlobe);
-             f.SetCameraDistance(-60);
+             f.SetCameraDistance(-30);
+             f.BodyInfo(1); // the Moon picked: its pointer line and its data
              f.RepaintGlobe();
          },
          page},
