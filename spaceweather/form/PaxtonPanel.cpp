@@ -52,7 +52,9 @@ void PaxtonPanel::SyncBody(const TPaxtonImage& image) {
         QByteArray png;
         QBuffer stream(&png);
         stream.open(QIODevice::WriteOnly);
-        if (!view.save(&stream, "PNG"))
+        // Uncompressed (quality 100): the stream lives only for this hand-over,
+        // and the main thread's time is what counts.
+        if (!view.save(&stream, "PNG", 100))
             throw std::runtime_error("the overlay could not be encoded as PNG");
         QImage texture;
         if (!texture.loadFromData(png, "PNG") || !m_c.Texture.setTexture(texture))
