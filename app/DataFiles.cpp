@@ -1,5 +1,6 @@
 #include "app/DataFiles.h"
 
+#include "app/SiteRules.h"
 #include "astro/Kvelary3Du.h"
 #include "kit/rtl/NumberFormat.h"
 
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 
 using namespace kvl;
 
@@ -174,25 +176,43 @@ QStringList FormatSettings(const SettingsRecord& s) {
 std::vector<Station_rec> ParseLocations(const QStringList& lines) {
     TokenReader r(lines);
     std::vector<Station_rec> sites;
+    sites.reserve(size_t(lines.size() / 5 + 1));
     while (!r.atEnd()) {
         Station_rec s;
         s.Name = r.readLine();
-        s.latitude = r.readTrimmedReal();
-        s.Longitude = r.readTrimmedReal();
-        s.Altitude = r.readTrimmedReal();
-        s.ViewAltitude = r.readTrimmedReal();
+        const QString text[4] = {r.readLine(), r.readLine(), r.readLine(), r.readLine()};
+        s.latitude = StrToFloatLenient(text[0].trimmed());
+        s.Longitude = StrToFloatLenient(text[1].trimmed());
+        s.Altitude = StrToFloatLenient(text[2].trimmed());
+        s.ViewAltitude = StrToFloatLenient(text[3].trimmed());
+        if (CheckSiteValues(s) != 0)
+            s.ReadText = {text[0], text[1], text[2], text[3]};
         s.Index = int(sites.size()) + 1;
-        sites.push_back(s);
+        sites.push_back(std::move(s));
     }
     return sites;
 }
 
+namespace {
+// A number line of a site: as it was read while the value is still the one
+// read from it (the same bits, so an infinity or NaN counts too), else in the
+// file's format.
+QString numberLine(const Station_rec& s, int field, double value, int digits, int decimals) {
+    if (field < s.ReadText.size()) {
+        const double read = StrToFloatLenient(s.ReadText[field].trimmed());
+        if (std::memcmp(&read, &value, sizeof value) == 0)
+            return s.ReadText[field];
+    }
+    return FormatFixed(value, digits, decimals) + " ";
+}
+} // namespace
+
 QStringList FormatLocations(const std::vector<Station_rec>& sites) {
     QStringList out;
+    out.reserve(qsizetype(sites.size()) * 5);
     for (const Station_rec& s : sites) {
-        out << s.Name << FormatFixed(s.latitude, 10, 6) + " "
-            << FormatFixed(s.Longitude, 10, 6) + " " << FormatFixed(s.Altitude, 4, 1) + " "
-            << FormatFixed(s.ViewAltitude, 4, 1) + " ";
+        out << s.Name << numberLine(s, 0, s.latitude, 10, 6) << numberLine(s, 1, s.Longitude, 10, 6)
+            << numberLine(s, 2, s.Altitude, 4, 1) << numberLine(s, 3, s.ViewAltitude, 4, 1);
     }
     return out;
 }

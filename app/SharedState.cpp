@@ -16,15 +16,28 @@ const std::array<QPointF, 24> CrossPolygon = {
 TStation AppendStation(const Station_rec& site) {
     auto* node = new Station_rec(site);
     node->Next = nullptr;
+    TStation& tail = Shared.Sites.StationTail;
     if (!StationList) {
         StationList = node;
     } else {
-        TStation p = StationList;
-        while (p->Next)
-            p = p->Next;
-        p->Next = node;
+        if (!tail)
+            tail = StationList;
+        while (tail->Next)
+            tail = tail->Next;
+        tail->Next = node;
     }
+    tail = node;
     return node;
+}
+
+QStringList AppendStations(const std::vector<Station_rec>& sites) {
+    QStringList names;
+    names.reserve(qsizetype(sites.size()));
+    for (const Station_rec& s : sites) {
+        AppendStation(s);
+        names << s.Name;
+    }
+    return names;
 }
 
 int StationCount() {
@@ -40,6 +53,7 @@ TStation StationAt(int index) {
 }
 
 void FreeStations() {
+    Shared.Sites.StationTail = nullptr;
     kvl::FreeLinkedList(StationList);
 }
 

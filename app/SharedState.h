@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 using kvl::TDateTime;
 
@@ -53,6 +54,8 @@ inline double& MarkerLongitude = Shared.Sites.MarkerLongitude;
 
 // Appends a site at the tail; returns it.
 TStation AppendStation(const Station_rec& site);
+// Appends the sites in order; returns their names, in the same order.
+QStringList AppendStations(const std::vector<Station_rec>& sites);
 // Number of sites in the list.
 int StationCount();
 // The site of a 1-based index, or nullptr.

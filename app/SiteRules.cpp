@@ -48,6 +48,8 @@ int CheckSiteEntry(const SiteEntry& e) {
         code = 3;
     if (e.name.isEmpty())
         code = 4;
+    if (e.name.size() > SiteNameMaxLength)
+        code = 5;
     for (QChar c : e.name)
         if (!SiteNameCharAllowed(c)) {
             code = 5;
@@ -58,6 +60,24 @@ int CheckSiteEntry(const SiteEntry& e) {
     if (lonOk && std::fabs(lon) > 180)
         code = 7;
     if (altOk && (alt < 0 || alt > 10000))
+        code = 8;
+    return code;
+}
+
+int CheckSiteValues(const Station_rec& s) {
+    using std::isfinite;
+    int code = 0;
+    if (!isfinite(s.latitude))
+        code = 1;
+    if (!isfinite(s.Longitude))
+        code = 2;
+    if (!isfinite(s.Altitude) || !isfinite(s.ViewAltitude))
+        code = 3;
+    if (isfinite(s.latitude) && std::fabs(s.latitude) > 90)
+        code = 6;
+    if (isfinite(s.Longitude) && std::fabs(s.Longitude) > 180)
+        code = 7;
+    if (isfinite(s.Altitude) && (s.Altitude < 0 || s.Altitude > 10000))
         code = 8;
     return code;
 }
@@ -92,6 +112,8 @@ bool DeleteStationByIndex(int index) {
         return false;
     TStation gone = *link;
     *link = gone->Next;
+    if (Shared.Sites.StationTail == gone)
+        Shared.Sites.StationTail = nullptr;
     delete gone;
     return true;
 }

@@ -13,6 +13,11 @@
 // written in the ANSI code page, and later in file names.
 bool SiteNameCharAllowed(QChar c);
 
+// The longest name the editor takes: a few hundred characters is more than
+// any place name, and far longer ones make every draw of the list slow. A
+// longer name read from the site file is kept as it is.
+constexpr int SiteNameMaxLength = 256;
+
 // An entry as the editor holds it: the texts of the three number boxes and the
 // text of the selected site box item.
 struct SiteEntry {
@@ -22,10 +27,15 @@ struct SiteEntry {
 // 0 for a valid entry, else the code of the last failing check in this order:
 // 1, 2, 3 the latitude, longitude, altitude text is not a number (one beyond a
 // double counts as none); 4 the name is empty; 5 a name character is not
-// allowed; 6 |latitude| > 90; 7 |longitude| > 180; 8 altitude below 0 or above
-// 10000 metres. A text that is not a number has no value, so it fails only its
-// own number check, never a range check.
+// allowed or the name is longer than SiteNameMaxLength; 6 |latitude| > 90; 7 |longitude| > 180; 8
+// altitude below 0 or above 10000 metres. A text that is not a number has no value, so it fails
+// only its own number check, never a range check.
 int CheckSiteEntry(const SiteEntry& entry);
+// The same codes for a site's stored numbers, as the site file gave them: 1,
+// 2, 3 the latitude, longitude, altitude (or view altitude) is not a finite
+// number; 6, 7, 8 the ranges above. A site with a code is never used for a
+// computation.
+int CheckSiteValues(const Station_rec& site);
 // The message of a check code; empty for 0 and unknown codes.
 QString SiteErrorMessage(int code);
 

@@ -3,6 +3,7 @@
 // subsystem reads the observer; the site list is edited on the settings page.
 
 #include <QString>
+#include <QStringList>
 
 // ---- one observing site; the sites form a singly linked list in file order ----
 struct Station_rec;
@@ -15,12 +16,19 @@ struct Station_rec {
     double ViewAltitude = 0; // camera distance (negative) to fly to for this site
     int Index = 0;           // 1-based position in the list and the site box
     TStation Next = nullptr;
+    // The four number lines as the site file held them, kept only for a site
+    // whose numbers the site rules refuse: such a site is written back as it
+    // was read, each line whose value nothing has changed since.
+    QStringList ReadText;
 
     bool operator==(const Station_rec&) const = default;
 };
 
 struct SiteState {
     TStation StationList = nullptr;
+    // The last site, so reading a long site file does not walk the list for
+    // every site it appends; null when unknown (then the next append walks once).
+    TStation StationTail = nullptr;
     // The observing position of every computation (chosen site, view centre
     // after a drag, or a followed satellite's sub-point).
     Station_rec Observer;

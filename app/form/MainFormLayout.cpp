@@ -1,6 +1,7 @@
 // The window's tabs and controls, placed for the design size of 400 x 649
 // (a 49-pixel tab strip over a 400 x 600 page); FormResize scales them.
 
+#include "app/SiteRules.h"
 #include "app/form/ButtonIcons.h"
 #include "app/form/TForm1.h"
 
@@ -265,8 +266,13 @@ void TForm1::CreateSettingsPages() {
     f0->addRow(StationHeader);
     ComboBoxSite = new kit::ComboBox;
     ComboBoxSite->setObjectName("ComboBoxSite");
+    // The box's width never follows its longest name (a site file may hold
+    // names of any length, and thousands of them).
+    ComboBoxSite->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxSite->setMinimumContentsLength(12);
     Edit10 = new QLineEdit;
     Edit10->setObjectName("Edit10");
+    Edit10->setMaxLength(SiteNameMaxLength);
     Edit10->setVisible(false);
     auto* nameBox = new QWidget;
     auto* nameLayout = new QHBoxLayout(nameBox);

@@ -2,6 +2,8 @@
 
 #include "app/DataFiles.h"
 #include "app/Services.h"
+#include "app/SiteRules.h"
+#include "app/WindowPlacement.h"
 #include "app/form/TForm1.h"
 #include "kit/rtl/FailureLog.h"
 #include "kit/rtl/TextFile.h"
@@ -9,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <stdexcept>
 
@@ -50,10 +54,7 @@ void TForm1::ReadLocations(const QString& path) {
     QStringList lines;
     ReadDataFile(path, lines);
     ComboBoxSite->setUpdatesEnabled(false);
-    for (const Station_rec& s : ParseLocations(lines)) {
-        AppendStation(s);
-        ComboBoxSite->AddItem(s.Name);
-    }
+    ComboBoxSite->AddItems(AppendStations(ParseLocations(lines)));
     ComboBoxSite->setUpdatesEnabled(true);
 }
 
@@ -119,7 +120,10 @@ void TForm1::ApplySettingsDefaults() {
 }
 
 void TForm1::ApplyFormGeometry(int top, int left, int width, int height) {
-    setGeometry(left, top, width, height);
+    QList<QRect> screens;
+    for (const QScreen* s : QGuiApplication::screens())
+        screens << s->availableGeometry();
+    setGeometry(PlaceOnScreen(QRect(left, top, width, height), screens));
 }
 
 void TForm1::ReadSettings(const QString& path) {
@@ -215,7 +219,8 @@ void TForm1::WriteLocations() {
     const int selected = ComboBoxSite->ItemIndex() + 1;
     std::vector<Station_rec> sites;
     for (TStation p = StationList; p; p = p->Next) {
-        if (p->Index == selected)
+        // The camera never stood over a refused site.
+        if (p->Index == selected && CheckSiteValues(*p) == 0)
             p->ViewAltitude = CameraDistance();
         sites.push_back(*p);
     }

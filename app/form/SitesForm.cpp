@@ -62,6 +62,12 @@ void TForm1::ComboSiteBoxChange(QObject* sender) {
     const TStation site = FindStationByIndex(selectedIndex(ComboBoxSite));
     if (!site)
         return;
+    // A site the file gave impossible numbers is refused like a bad entry.
+    if (const int code = CheckSiteValues(*site)) {
+        Label11->SetText(SiteErrorText(code));
+        Label11->Tag = 0;
+        return;
+    }
     SiteName = site->Name;
     SiteLatitude = site->latitude;
     SiteLongitude = site->Longitude;

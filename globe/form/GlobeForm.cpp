@@ -3,8 +3,11 @@
 // and the observer mark's events.
 
 #include "app/form/TForm1.h"
+
 #include "astro/Planets.h"
 #include "globe/GlobeMath.h"
+#include <QFontMetrics>
+#include <algorithm>
 
 using namespace kvl;
 
@@ -149,8 +152,12 @@ void TForm1::GotoButtonClick(QObject*) {
 
     Observer.latitude = SiteLatitude;
     Observer.Longitude = SiteLongitude;
-    Text2->SetText(SiteName);
-    RecText1->SetText(SiteName);
+    // However long the name the file gave, it ends where the view ends.
+    const QString shown =
+        QFontMetrics(Text2->Font())
+            .elidedText(SiteName, Qt::ElideRight, std::max(Viewport3D1->width(), 100));
+    Text2->SetText(shown);
+    RecText1->SetText(shown);
 
     RunGuarded("MakeOvalIcon", [this] { MakeOvalIcon(); });
     if (StarsLoaded && TabControl1->currentIndex() == tabSky && !UserInteracting) {

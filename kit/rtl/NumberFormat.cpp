@@ -138,7 +138,7 @@ QString FormatFixed(double v, int precision, int decimals) {
         for (int i = 0; i < decimals; ++i)
             out += digitAt(d, d.exp10 + i);
     }
-    return QString::fromStdString(out);
+    return QString::fromLatin1(out.data(), qsizetype(out.size())); // digits, sign and point only
 }
 
 QString FormatExponent(double v) {

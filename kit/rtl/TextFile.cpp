@@ -50,14 +50,21 @@ QString DecodeAnsi(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);
 }
 
+namespace {
+// Appends text in the code page at o, which has room for text.size() bytes.
+char* putAnsi(QTextCodec* c, const QString& text, char* o) {
+    for (QChar ch : text)
+        *o++ = ch.unicode() < 0x80 ? char(ch.unicode()) : ansiByte(c, ch);
+    return o;
+}
+} // namespace
+
 QByteArray EncodeAnsi(const QString& text) {
     QTextCodec* c = ansiCodec();
     if (!c)
         return text.toLatin1();
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* o = out.data();
-    for (QChar ch : text)
-        *o++ = ch.unicode() < 0x80 ? char(ch.unicode()) : ansiByte(c, ch);
+    putAnsi(c, text, out.data());
     return out;
 }
 
@@ -119,14 +126,23 @@ bool ReadAnsiLines(const QString& path, QStringList& lines) {
 }
 
 bool WriteAnsiLines(const QString& path, const QStringList& lines, FileError* error) {
+    QTextCodec* c = ansiCodec();
     QByteArray bytes;
-    qsizetype size = 0;
-    for (const QString& l : lines)
-        size += l.size() + 2;
-    bytes.reserve(size);
-    for (const QString& l : lines) {
-        bytes += EncodeAnsi(l);
-        bytes += "\r\n";
+    if (c) {
+        // One buffer for the whole file: the code page has a byte per unit.
+        qsizetype size = 0;
+        for (const QString& l : lines)
+            size += l.size() + 2;
+        bytes.resize(size);
+        char* o = bytes.data();
+        for (const QString& l : lines) {
+            o = putAnsi(c, l, o);
+            *o++ = '\r';
+            *o++ = '\n';
+        }
+    } else {
+        for (const QString& l : lines)
+            bytes += l.toLatin1() + "\r\n";
     }
     return WriteFileAtomic(path, bytes, error);
 }

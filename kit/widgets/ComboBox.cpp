@@ -1,6 +1,8 @@
 #include "kit/widgets/ComboBox.h"
 
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace kit {
 
@@ -18,11 +20,27 @@ void ComboBox::SetItemIndex(int index) {
 }
 
 void ComboBox::AddItem(const QString& text) {
+    AddItems({text});
+}
+
+void ComboBox::AddItems(const QStringList& texts) {
     const int before = currentIndex();
     QSignalBlocker block(this);
-    addItem(text);
+    addItems(texts);
     if (currentIndex() != before)
         setCurrentIndex(before);
+}
+
+void ComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText =
+        fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void ComboBox::ClearItems() {

@@ -22,9 +22,16 @@ public:
     void SetItemIndex(int index);
     // Appends without changing the selection.
     void AddItem(const QString& text);
+    // The same for many items at once, as a long list is filled.
+    void AddItems(const QStringList& texts);
     void ClearItems();
     int Count() const { return count(); }
     int Tag = 0;
+
+protected:
+    // The chosen item's text is cut with an ellipsis where the box ends,
+    // however long the text is.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace kit

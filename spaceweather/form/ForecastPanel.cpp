@@ -7,6 +7,7 @@
 #include "spaceweather/ForecastSlots.h"
 
 #include <QPointer>
+#include <QTabWidget>
 #include <atomic>
 
 namespace {
@@ -14,6 +15,16 @@ namespace {
 // while one runs is not started (the running one publishes, and the next
 // hourly check or press of the button asks again).
 std::atomic<bool> g_downloadRunning{false};
+
+// The tab itself, not only its page: the page of a grey tab cannot be opened.
+void enableTab(QWidget* page) {
+    for (QWidget* w = page->parentWidget(); w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            tabs->setTabEnabled(tabs->indexOf(page), true);
+            return;
+        }
+    page->setEnabled(true);
+}
 } // namespace
 
 ForecastPanel::ForecastPanel(const ForecastControls& controls, ForecastState& forecast,
@@ -30,7 +41,7 @@ void ForecastPanel::publish(const ForecastDownloadResult& r) {
         f.ForecastTimes = r.Tidx;
         f.ForecastKp = r.Kp3dx;
         if (GetCurrentKp3Day()) {
-            m_c.TabItem6->setEnabled(true);
+            enableTab(m_c.TabItem6);
             f.ForecastIssueTime = r.fDatetime;
             m_hooks.make3DayKpPlot();
             ForecastChange();
@@ -70,7 +81,7 @@ void ForecastPanel::GetKp3DayButtonClick() {
     case ForecastCheck::UpToDate:
         if (m_c.Text18)
             m_c.Text18->SetText(QStringLiteral("3-day forecast is up to date"));
-        m_c.TabItem6->setEnabled(true);
+        enableTab(m_c.TabItem6);
         m_hooks.make3DayKpPlot();
         m_forecast.ForecastValid = true;
         m_hooks.backToRealTime();

@@ -1,4 +1,5 @@
 #include "app/DataFiles.h"
+#include "app/SiteRules.h"
 #include "kit/rtl/NumberFormat.h"
 #include "tests/support/TestEnv.h"
 
@@ -126,6 +127,37 @@ TEST(LocationsFile, BuiltInSitesAndRoundTrip) {
         EXPECT_NEAR(again[i].Longitude, sites[i].Longitude, 5e-7);
         EXPECT_NEAR(again[i].Altitude, sites[i].Altitude, 0.05);
     }
+}
+
+TEST(LocationsFile, ASiteWithImpossibleNumbersIsRefusedAndWrittenBackAsRead) {
+    const struct {
+        const char* what;
+        QStringList numbers; // latitude, longitude, altitude, view altitude
+        int code;
+    } cases[] = {
+        {"latitude beyond the pole", {"9999", "10", "0", "-6"}, 6},
+        {"latitude beyond a double", {"  1e999 ", "10.0", "0", "-6"}, 1},
+        {"longitude below minus a double", {"60", "-1e999", "0", "-6"}, 2},
+        {"longitude beyond the date line", {"60", "180.5", "0", "-6"}, 7},
+        {"altitude below the sea", {"60", "10", "-5", "-6"}, 8},
+        {"altitude and latitude: the later check decides", {"91", "10", "10001", "-6"}, 8},
+        {"view altitude beyond a double", {"60", "10", "0", "-1e999"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList good = {"Tromso", "69.662200 ", "18.941900 ", "100.0 ", "-6.0 "};
+        const QStringList bad = QStringList{"Odd  place"} + c.numbers;
+        const auto sites = ParseLocations(good + bad);
+        ASSERT_EQ(sites.size(), 2u);
+        EXPECT_EQ(CheckSiteValues(sites[0]), 0);
+        EXPECT_EQ(CheckSiteValues(sites[1]), c.code);
+        EXPECT_EQ(FormatLocations(sites), good + bad);
+    }
+    // A field changed since the read is written in the file's format; the
+    // rest of the site stays as it was read.
+    auto sites = ParseLocations({"Odd", "9999", " 10", "0", "-6"});
+    sites[0].latitude = 60;
+    EXPECT_EQ(FormatLocations(sites), QStringList({"Odd", "60.000000 ", " 10", "0", "-6"}));
 }
 
 TEST(LocationsFile, EmptyFileAndEmptyNames) {

@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTabBar>
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
@@ -224,6 +226,29 @@ TEST_F(ForecastFormTest, TourTwinRunsNoHandlerWhileItWaits) {
     EXPECT_TRUE(ForecastValid);
     EXPECT_DOUBLE_EQ(ForecastIssueTime, EncodeDateTime(2025, 6, 1, 12, 30, 0));
     EXPECT_FALSE(handlerRan);
+}
+
+TEST_F(ForecastFormTest, TheFcstTabOpensFromItsLabelOnceAForecastIsHeld) {
+    TForm1& f = make();
+    activate();
+    f.show();
+    QCoreApplication::processEvents();
+    QTabBar* bar = f.TabControl1->tabBar();
+    const auto clickLabel = [&] {
+        const QPoint at = bar->tabRect(f.TabControl1->indexOf(f.TabItem6)).center();
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, at, bar->mapToGlobal(at), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &e);
+        }
+    };
+    clickLabel();
+    EXPECT_NE(f.TabControl1->currentWidget(), f.TabItem6); // grey until a forecast is held
+    download();
+    clickLabel();
+    EXPECT_EQ(f.TabControl1->currentWidget(), f.TabItem6);
+    EXPECT_TRUE(f.TabItem6->isVisible());
 }
 
 TEST_F(ForecastFormTest, HourlyCheck) {

@@ -25,18 +25,24 @@ bool waitFor(const std::function<bool()>& done, int ms) {
 }
 } // namespace
 
-TEST(Program, StartsInAFreshHomeAndSavesWhenTheSessionEnds) {
+TEST(Program, StartsInAFreshHomeOutlivesAnIgnoredHangUpAndSavesWhenTheSessionEnds) {
     KVL_REQUIRE_GUI();
     kvl::test::resetHome();
     kvl::test::PointServicesAtLoopback();
     QProcess program;
     program.setProgram(KVL_PROGRAM);
+    // Started as under nohup: a hang-up must not close it.
+    program.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start();
     ASSERT_TRUE(program.waitForStarted(10000));
     // Installed files show that the window was made; the ticks begin once it is shown.
     ASSERT_TRUE(waitFor([] { return QFileInfo::exists(DataFilePath("KVLRINIF.txt")); }, 20000));
     QThread::sleep(4);
+    ASSERT_EQ(program.state(), QProcess::Running);
+
+    ::kill(pid_t(program.processId()), SIGHUP);
+    QThread::sleep(2);
     ASSERT_EQ(program.state(), QProcess::Running);
 
     ::kill(pid_t(program.processId()), SIGTERM);

@@ -53,6 +53,8 @@ TEST(SiteRules, EntryChecksRunInOrderAndTheLastFailureDecides) {
         {"name empty", "69", "18", "0", "", 4},
         {"comma", "69", "18", "0", "Oslo, Norway", 5},
         {"underscore", "69", "18", "0", "a_b", 5},
+        {"name of the longest length", "69", "18", "0", QString(SiteNameMaxLength, 'a'), 0},
+        {"name one longer", "69", "18", "0", QString(SiteNameMaxLength + 1, 'a'), 5},
         {"letter outside the set", "69", "18", "0", QString::fromUtf8("Z\u00fcrich"), 5},
         {"above code point 255", "69", "18", "0", QString::fromUtf8("\u0141\u00f3d\u017a"), 5},
         {"latitude 90", "90", "18", "0", "A", 0},
@@ -118,6 +120,9 @@ TEST_F(SiteListTest, DeletingUnlinksTheSiteOfThatIndexAndRenumberingCloses) {
         EXPECT_EQ(FindStationByIndex(c.index), nullptr);
         RenumberStations();
         EXPECT_EQ(names(), c.after);
+        // The next site goes at the end, also when the old end was deleted.
+        AppendStation({"F", 0, 0, 0, -6, 9, nullptr});
+        EXPECT_EQ(names(), QString(c.after) + "F9");
     }
 }
 
@@ -139,6 +144,8 @@ TEST_F(SiteListTest, TheLastSiteGoesAndTheListIsEmpty) {
     EXPECT_FALSE(DeleteStationByIndex(1));
     RenumberStations(); // nothing to do, nothing to crash
     EXPECT_EQ(FindStationByIndex(1), nullptr);
+    AppendStation({"Next", 0, 0, 0, 0, 1, nullptr});
+    EXPECT_EQ(names(), "Next1");
 }
 
 TEST(SiteRules, SliderKeepsTheDayAndTakesTheSecondOfTheDay) {

@@ -2,6 +2,8 @@
 // clicks, on the built-in site list of a first run (Longyearbyen selected).
 
 #include "app/DataFiles.h"
+#include "app/SiteRules.h"
+#include "kit/rtl/TextFile.h"
 #include "tests/app/FormFixture.h"
 
 #include <QCoreApplication>
@@ -389,4 +391,52 @@ TEST_F(FormTest, AnEmptySiteListCrashesNothing) {
     EXPECT_EQ(f.Label11->Text(), "Station is empty!");
     EXPECT_EQ(StationList, nullptr);
     EXPECT_FALSE(f.ComboBoxSite->isHidden());
+}
+
+TEST_F(FormTest, ASiteTheFileGaveImpossibleNumbersIsNeverUsedAndSavedAsRead) {
+    QDir().mkpath(DataFolderPath());
+    const QStringList file = {"Home", "60.5", "10.25", "100",  "-7", "Far", "1e999", "10",
+                              "0",    "-6",   "Pole",  "9999", "10", "0",   "-6"};
+    ASSERT_TRUE(kvl::WriteAnsiLines(DataFilePath("KVLRLOCC.txt"), file));
+    ASSERT_TRUE(kvl::WriteAnsiLines(DataFilePath("KVLRINIF.txt"), {"0"}));
+    TForm1& f = make();
+    ASSERT_EQ(SiteName, "Home");
+    const struct {
+        int index;
+        const char* message;
+    } cases[] = {{1, "Latitude invalid!"}, {2, "Latitude error!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        FlyAlong = true;
+        f.ComboBoxSite->SetItemIndex(c.index);
+        EXPECT_EQ(f.Label11->Text(), c.message);
+        EXPECT_EQ(SiteName, "Home");
+        EXPECT_DOUBLE_EQ(SiteLatitude, 60.5);
+        EXPECT_TRUE(FlyAlong); // no flight
+        f.ComboBoxSite->SetItemIndex(0);
+    }
+    f.ComboBoxSite->SetItemIndex(2);
+    f.SetCameraDistance(-8);
+    f.SaveButtonClick(nullptr);
+    QStringList saved;
+    ASSERT_TRUE(kvl::ReadAnsiLines(DataFilePath("KVLRLOCC.txt"), saved));
+    EXPECT_EQ(saved.mid(5), file.mid(5));
+}
+
+TEST_F(FormTest, ALongNameFromTheFileIsKeptAsReadAndTheBoxKeepsItsWidth) {
+    QDir().mkpath(DataFolderPath());
+    const QString longName = QString(20000, 'N');
+    const QStringList file = {"Home",   "60.5", "10.25", "100", "-7",
+                              longName, "61",   "11",    "0",   "-6"};
+    ASSERT_TRUE(kvl::WriteAnsiLines(DataFilePath("KVLRLOCC.txt"), file));
+    ASSERT_TRUE(kvl::WriteAnsiLines(DataFilePath("KVLRINIF.txt"), {"1"}));
+    TForm1& f = make();
+    ASSERT_EQ(SiteName, longName);
+    EXPECT_LT(f.ComboBoxSite->sizeHint().width(), 400);
+    EXPECT_LT(f.Text2->Width(), 2000.0); // the top text is cut, not 20000 letters wide
+    EXPECT_EQ(f.Edit10->maxLength(), SiteNameMaxLength);
+    f.SaveButtonClick(nullptr);
+    QStringList saved;
+    ASSERT_TRUE(kvl::ReadAnsiLines(DataFilePath("KVLRLOCC.txt"), saved));
+    EXPECT_EQ(saved[5], longName);
 }
