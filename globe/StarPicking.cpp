@@ -21,8 +21,8 @@ kit::Vec3 StarScenePoint(const BSCrec& star, double siderealTime, double sphereR
 }
 
 bool StarQualifies(const kit::ScreenPoint& p, double x, double y, double width, double height) {
-    // A point behind the camera projects mirrored through the view centre and
-    // may land right under the click: only the depth tells it apart.
+    // A point behind the camera projects where its reflection in front of it
+    // would, possibly right under the click: only the depth tells them apart.
     return std::hypot(p.x - x, y - p.y) < kStarPickRadius && p.x > 0 && p.x < width && p.y > 0 &&
            p.y < height && p.depth < 0;
 }

@@ -98,13 +98,14 @@ void BodiesPanel::ShootWithLaser(double x, double y) {
     const double w = c.viewport.width(), hgt = c.viewport.height();
     // The view projects into logical pixels, the ones the click comes in: on a
     // screen with a device pixel ratio both are already in the same units.
+    const kit::ScreenProjection projection = c.viewport.screenProjection();
     const TStars star =
         PickStar(StarList, x, y, w, hgt, s.siderealTime, c.globe.Aster->scale().x / 2.0,
-                 [this](const kit::Vec3& p) { return c.viewport.worldToScreen(p); });
+                 [&projection](const kit::Vec3& p) { return projection.map(p); });
     if (!star)
         return;
     const kit::Vec3 p = StarScenePoint(star->Info, s.siderealTime, c.globe.Aster->scale().x / 2.0);
-    const kit::ScreenPoint at = c.viewport.worldToScreen(p);
+    const kit::ScreenPoint at = projection.map(p);
     const QString info = StarInfoText(star->Info);
     s.pickedStar = star->Info.hd;
     s.pickedKind = pkStar;

@@ -93,9 +93,9 @@ Mat4 Scene3D::projectionMatrix(double width, double height) const {
     return Mat4::perspective(fov, aspect, kNearPlane, kFarPlane);
 }
 
-ScreenPoint Scene3D::worldToScreen(const Vec3& world, double width, double height) const {
-    const Vec3 eye = viewMatrix().mapPoint(world);
-    const auto clip = projectionMatrix(width, height).mapHomogeneous(eye);
+ScreenPoint ScreenProjection::map(const Vec3& world) const {
+    const Vec3 eye = view.mapPoint(world);
+    const auto clip = projection.mapHomogeneous(eye);
     ScreenPoint s;
     s.depth = eye.z;
     // Behind the eye the divide flips the point; keep the direction readable by
@@ -104,6 +104,14 @@ ScreenPoint Scene3D::worldToScreen(const Vec3& world, double width, double heigh
     s.x = (clip[0] / w + 1.0) * 0.5 * width;
     s.y = (1.0 - clip[1] / w) * 0.5 * height;
     return s;
+}
+
+ScreenProjection Scene3D::screenProjection(double width, double height) const {
+    return {viewMatrix(), projectionMatrix(width, height), width, height};
+}
+
+ScreenPoint Scene3D::worldToScreen(const Vec3& world, double width, double height) const {
+    return screenProjection(width, height).map(world);
 }
 
 Ray3D Scene3D::rayAt(double x, double y, double width, double height) const {

@@ -37,6 +37,14 @@ struct ScreenPoint {
     double depth = 0;    // eye-space z: negative in front of the camera
 };
 
+// worldToScreen for many points seen with one camera pose and view size: the
+// matrices are worked out once (each costs a walk up the camera's frames).
+struct ScreenProjection {
+    Mat4 view, projection;
+    double width = 0, height = 0;
+    ScreenPoint map(const Vec3& world) const;
+};
+
 struct Hit3D {
     Object3D* object = nullptr;
     double distance = 0; // scene units from the eye
@@ -75,6 +83,7 @@ public:
     Mat4 projectionMatrix(double width, double height) const;
 
     ScreenPoint worldToScreen(const Vec3& world, double width, double height) const;
+    ScreenProjection screenProjection(double width, double height) const;
     // The ray from the eye through viewport pixel (x, y); direction unit length.
     Ray3D rayAt(double x, double y, double width, double height) const;
     std::optional<Hit3D> hitTest(double x, double y, double width, double height) const;

@@ -100,6 +100,10 @@ ScreenPoint Viewport3D::worldToScreen(const Vec3& p) const {
     return m_scene.worldToScreen(p, width(), height());
 }
 
+ScreenProjection Viewport3D::screenProjection() const {
+    return m_scene.screenProjection(width(), height());
+}
+
 MouseEvent3D Viewport3D::eventAt(const QMouseEvent* e, const Hit3D* hit) const {
     MouseEvent3D m;
     m.button = e->button();

@@ -55,6 +55,7 @@ public:
     Object3D* objectAt(double x, double y) const;
     // Projection of a scene point with this view's size (see Scene3D).
     ScreenPoint worldToScreen(const Vec3& p) const;
+    ScreenProjection screenProjection() const;
 
     // How many times the 3D pass was drawn (the copies not counted).
     int framesRendered() const { return m_framesRendered; }

@@ -115,16 +115,18 @@ TEST_F(StarPickingScene, FirstStarInTheListWinsNotTheNearest) {
     EXPECT_EQ(pick(list({{1, {280, 0}}, {2, {270, 10}}}), near.x, near.y), 0);
 }
 
-TEST_F(StarPickingScene, AStarBehindTheCameraIsNotPickedWhereItsMirrorFalls) {
-    // Behind the camera the projection mirrors through the view centre: a
-    // star at 95 E, 3 S (behind) falls near one at 265, 3 N (ahead) would.
+TEST_F(StarPickingScene, AStarBehindTheCameraIsNotPickedWhereItsReflectionFalls) {
+    // A star behind the camera projects where its reflection in front would:
+    // 95, -3 (behind) lands on 265, -3 (ahead).
     const kit::ScreenPoint behind = project(95, -3);
-    const kit::ScreenPoint ahead = project(265, 3);
+    const kit::ScreenPoint ahead = project(265, -3);
     ASSERT_GT(behind.depth, 0);
+    ASSERT_LT(ahead.depth, 0);
+    ASSERT_LT(std::hypot(behind.x - ahead.x, behind.y - ahead.y), 24);
     ASSERT_GT(behind.x, 0);
     ASSERT_LT(behind.x, W);
     ASSERT_GT(behind.y, 0);
     ASSERT_LT(behind.y, H);
     EXPECT_EQ(pick(list({{1, {95, -3}}}), behind.x, behind.y), 0);
-    EXPECT_EQ(pick(list({{1, {95, -3}}, {2, {265, 3}}}), ahead.x, ahead.y), 2);
+    EXPECT_EQ(pick(list({{1, {95, -3}}, {2, {265, -3}}}), behind.x, behind.y), 2);
 }
