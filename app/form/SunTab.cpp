@@ -23,7 +23,6 @@ void TForm1::CreateSunPanel() {
         if (Viewport3D1)
             Viewport3D1->update();
     };
-    hooks.startStrip = [this] { MakePerezAllsky(); };
     Sun = std::make_unique<SunPanel>(controls, std::move(hooks));
 }
 
@@ -46,4 +45,12 @@ QString TForm1::SunPhaseText(double elevation, TDateTime t) {
 
 QString TForm1::TwilightText(double elevation) {
     return kvl::TwilightText(elevation);
+}
+
+void TForm1::MakePerezAllsky() {
+    Sun->MakePerezAllsky();
+}
+
+void TForm1::FloatAnimationPerezFinish(QObject*) {
+    Sun->FloatAnimationPerezFinish();
 }

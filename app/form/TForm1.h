@@ -18,11 +18,11 @@
 #include "kit/2D/Canvas.h"
 #include "kit/2D/FloatAnimation.h"
 #include "skyviews/form/SkyColourPanel.h"
+#include "skyviews/form/SunPanel.h"
 #include "spaceweather/form/ForecastPanel.h"
 #include "spaceweather/form/KpPanel.h"
 #include "spaceweather/form/OvalsPanel.h"
 #include "spaceweather/form/PaxtonPanel.h"
-#include "skyviews/form/SunPanel.h"
 
 #include <QImage>
 #include <QWidget>
@@ -337,6 +337,7 @@ public:
     QString SunPhaseText(double elevation, TDateTime t);
     static QString TwilightText(double elevation);
     void MakePerezAllsky();
+    void FloatAnimationPerezFinish(QObject* sender);
     // The SUN tab, made once its controls exist.
     std::unique_ptr<SunPanel> Sun;
     void CreateSunPanel();

@@ -81,6 +81,3 @@ void TForm1::MakeCompass() {
 void TForm1::MakeCompassHorizon() {
     KVL_WAITING("MakeCompassHorizon");
 }
-void TForm1::MakePerezAllsky() {
-    KVL_WAITING("MakePerezAllsky");
-}

@@ -1,31 +1,43 @@
 #include "skyviews/form/SunPanel.h"
 
 #include "app/SharedState.h"
+#include "kit/2D/FloatAnimation.h"
 #include "kit/2D/ImageNode.h"
 #include "kit/2D/TextNode.h"
 #include "kit/rtl/FailureLog.h"
+#include "kit/thread/WorkerRegistry.h"
 #include "kit/widgets/DateTimeBoxes.h"
 #include "kit/widgets/TrackBar.h"
 #include "skyviews/SunPlot.h"
 #include "skyviews/SunTexts.h"
 #include "spaceweather/ForecastSlots.h"
 
-SunPanel::SunPanel(const SunControls& controls, SunHooks h) : c(controls), hooks(std::move(h)) {
+std::function<void()> SunPanel::BeforeStripHandOver;
+
+SunPanel::SunPanel(const SunControls& controls, SunHooks h)
+    : c(controls), hooks(std::move(h)), m_self(std::make_shared<SunPanel*>(this)) {
     c.Image59->SetWrapMode(kit::ImageNode::Wrap::Stretch);
     c.Image59->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, double x,
                                     double y) { Image59MouseDown(x, y); };
     // The strip lies under the plot, and clicks on the plot are the plot's.
     c.Image66->SendToBack();
     c.Image66->SetHitTest(false);
+    FloatAnimationPerez = new kit::FloatAnimation(c.Image66);
+    FloatAnimationPerez->SetStartValue(0);
+    FloatAnimationPerez->SetStopValue(1);
+    FloatAnimationPerez->SetDuration(0.5);
+    FloatAnimationPerez->Setter = [this](double v) { c.Image66->SetOpacity(v); };
+    FloatAnimationPerez->OnFinish = [this](QObject*) { FloatAnimationPerezFinish(); };
 }
+
+SunPanel::~SunPanel() = default;
 
 void SunPanel::CalcSunMoonDay() {
     try {
         kvl::FillSunDayTable(Day, UniversalTime, Observer.latitude, Observer.Longitude);
         if (c.Text2->Text() != PlotKey || c.Image58->Tag == 1) {
             c.Image66->ClearBitmap();
-            if (hooks.startStrip)
-                hooks.startStrip();
+            MakePerezAllsky();
         }
         MakeSunMoonElevationplot();
         kit::ReportSuccess("CalcSunMoonDay");
@@ -97,4 +109,35 @@ void SunPanel::Image59MouseDown(double x, double y) {
 
 QString SunPanel::SunPhaseText(double elevation, TDateTime t) const {
     return kvl::SunPhaseText(Day, elevation, t);
+}
+
+void SunPanel::MakePerezAllsky() {
+    const double latitude = Observer.latitude, longitude = Observer.Longitude;
+    const TDateTime day0 = Day.SunDayTimes[0];
+    const double plotMin = Day.SunPlotMin;
+    const std::weak_ptr<SunPanel*> panel = m_self;
+    kvl::WorkerRegistry::instance().start(
+        [latitude, longitude, day0, plotMin, panel] {
+            const kvl::SunStripColormap colours = kvl::SunStripColours(latitude, longitude, day0);
+            if (BeforeStripHandOver)
+                BeforeStripHandOver();
+            // Blocks until the main thread has drawn it; dropped once the close began.
+            kvl::WorkerRegistry::instance().handOver(
+                [&colours, plotMin, panel] {
+                    if (const auto self = panel.lock())
+                        (*self)->ShowStrip(colours, plotMin);
+                },
+                QStringLiteral("ShowSunStrip"));
+        },
+        QStringLiteral("MakePerezAllsky"));
+}
+
+void SunPanel::ShowStrip(const kvl::SunStripColormap& colours, double plotMin) {
+    c.Image66->SetBitmap(kvl::MakeSunStripPicture(colours, plotMin));
+    c.Image58->Tag = 0; // the chosen time is shown now
+    FloatAnimationPerez->Start();
+}
+
+void SunPanel::FloatAnimationPerezFinish() {
+    FloatAnimationPerez->SetEnabled(false);
 }

@@ -3,12 +3,15 @@
 // Image59, the hour picked on it, and the sky-colour strip under it.
 
 #include "skyviews/SunDay.h"
+#include "skyviews/SunStrip.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace kit {
 class DateBox;
+class FloatAnimation;
 class ImageNode;
 class TextNode;
 class TimeBox;
@@ -33,12 +36,14 @@ struct SunControls {
 struct SunHooks {
     std::function<void()> kpIndexChange; // the gauges and storm text follow CurrentKp
     std::function<void()> repaintGlobe;
-    std::function<void()> startStrip; // the sky-colour strip of the day
 };
 
 class SunPanel {
 public:
     SunPanel(const SunControls& controls, SunHooks hooks);
+    ~SunPanel();
+    SunPanel(const SunPanel&) = delete;
+    SunPanel& operator=(const SunPanel&) = delete;
 
     // Scans the observer's UT day of UniversalTime, starts a new strip when
     // the place or the chosen time changed, and draws the picture.
@@ -47,6 +52,11 @@ public:
     // x, y in Image59's own frame.
     void Image59MouseDown(double x, double y);
     QString SunPhaseText(double elevation, kvl::TDateTime t) const;
+    // Starts the strip of the table's day on a worker and returns at once.
+    // Several may run; the last to hand over is shown. After the close began
+    // none is handed over.
+    void MakePerezAllsky();
+    void FloatAnimationPerezFinish();
 
     kvl::SunDayTable Day;
     // The picture row of a click not yet shown, 0 when none.
@@ -55,10 +65,21 @@ public:
     // when it changes.
     QString PlotKey;
 
-    // Test seam: runs after each stage of the drawing with its name.
+    // The strip's fade-in.
+    kit::FloatAnimation* FloatAnimationPerez = nullptr;
+
+    // Test seams: runs after each stage of the drawing with its name; runs
+    // on a strip's worker just before its hand-over.
     std::function<void(const char* stage)> PlotStep;
+    static std::function<void()> BeforeStripHandOver;
 
 private:
+    // Main thread: the strip drawn, shown and faded in.
+    void ShowStrip(const kvl::SunStripColormap& colours, double plotMin);
+
     SunControls c;
     SunHooks hooks;
+    // A strip's worker that outlives the panel finds its weak copy of this
+    // empty and hands nothing over.
+    std::shared_ptr<SunPanel*> m_self;
 };

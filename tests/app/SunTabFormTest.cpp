@@ -3,11 +3,19 @@
 
 #include "FormFixture.h"
 
+#include "astro/Planets.h"
+#include "kit/2D/AnimationClock.h"
+#include "kit/thread/WorkerRegistry.h"
+#include "skyviews/SkyColoru.h"
+#include "skyviews/SunPlot.h"
 #include "spaceweather/ForecastParser.h"
 #include "spaceweather/ForecastSlots.h"
+#include "tests/support/PumpEvents.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QSemaphore>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -15,12 +23,28 @@ namespace {
 
 const TDateTime Now = kvl::EncodeDateTime(2026, 12, 31, 10, 0, 0);
 
+// Counts the strips' workers and holds the first one just before its
+// hand-over while `hold` is set, until released.
+struct StripGate {
+    QSemaphore arrived, released;
+    std::atomic<int> workers{0};
+    std::atomic<bool> hold{false};
+    void pass() {
+        if (workers++ == 0 && hold) {
+            arrived.release();
+            released.acquire();
+        }
+    }
+};
+
 class SunTabTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
         if (IsSkipped())
             return;
+        kit::AnimationClock::SetDefault(&animations);
+        SunPanel::BeforeStripHandOver = [this] { gate.pass(); };
         make();
         form->FormResize();
         AppState = asRunning; // the date and time boxes act only once the program runs
@@ -34,8 +58,45 @@ protected:
         for (int i = 0; i < 24; ++i)
             ForecastKp[size_t(i)] = 1 + (i % 7) * 0.75; // a wrong slot shows in the Kp
     }
+    void TearDown() override {
+        gate.released.release(10);
+        // Strips still on their way hand over to the main thread first.
+        kvl::test::pumpUntil([] { return kvl::WorkerRegistry::instance().runningWorkers() == 0; },
+                             10000);
+        SunPanel::BeforeStripHandOver = nullptr;
+        FormTest::TearDown();
+        kit::AnimationClock::SetDefault(nullptr);
+        kvl::WorkerRegistry::instance().resetForTests();
+    }
     SunPanel& sun() { return *form->Sun; }
-    int strips() const { return int(calls.count("MakePerezAllsky")); }
+    // Strips started so far, once every one has handed over.
+    int strips() {
+        EXPECT_TRUE(kvl::test::pumpUntil(
+            [] { return kvl::WorkerRegistry::instance().runningWorkers() == 0; }, 10000));
+        QCoreApplication::processEvents();
+        return gate.workers;
+    }
+    // The colour the strip shows for the Sun of the observer at that time,
+    // at an elevation.
+    static std::uint32_t skyAt(kvl::TDateTime t, double elevation) {
+        kvl::TBodies bodies;
+        double obliquity = 0, azimuth = 0, sunElevation = 0;
+        kvl::AltAz(bodies, obliquity, kvl::SunIndex, Observer.latitude, Observer.Longitude, t,
+                   azimuth, sunElevation);
+        return kvl::SkyColor(sunElevation, azimuth, elevation, azimuth);
+    }
+    // The strip's pixel in the middle of the cell of time step i and
+    // elevation step J, on the scale of a day's lowest elevation.
+    std::uint32_t stripCell(int i, int J, double plotMin) {
+        const QImage& b = form->Image66->Bitmap();
+        if (b.isNull())
+            return 0;
+        const kvl::ElevationScale s = kvl::SunPlotScale(plotMin);
+        const double x = 320.0 / 90 * (i + 0.5), y = 240 * s.Fraction(3 * J + 1.5);
+        return b.pixel(int(x), int(y));
+    }
+    StripGate gate;
+    kit::AnimationClock animations{kit::AnimationClock::Mode::Manual};
     // A press of the left button over picture pixel (px, py) of the shown plot,
     // sent to the tab's surface as the user's click would be.
     void clickPixel(double px, double py) {
@@ -72,7 +133,7 @@ TEST_F(SunTabTest, ScanDrawsThePlotAndRebuildsTheStripOnlyForANewPlaceOrTime) {
     form->Image58->Tag = 1; // a time was chosen meanwhile
     form->CalcSunMoonDay();
     EXPECT_EQ(strips(), 2);
-    form->Image58->Tag = 0;
+    EXPECT_EQ(form->Image58->Tag, 0); // the strip shows it
     form->Text2->SetText("Oslo 59.91N 10.75E");
     form->CalcSunMoonDay();
     EXPECT_EQ(strips(), 3);
@@ -163,4 +224,62 @@ TEST_F(SunTabTest, FailuresShowTheirTexts) {
     form->CalcSunMoonDay();
     EXPECT_EQ(form->Text1->Text(), "Failed to Calculate Moon Sun Elevation");
     EXPECT_TRUE(form->Image59->Bitmap().isNull());
+}
+
+TEST_F(SunTabTest, StripShowsTheDaysSkyOnThePlotsAxesAndFadesIn) {
+    UniversalTime = kvl::EncodeDateTime(2026, 3, 20, 10, 0, 0); // the Sun rises
+    form->Image58->Tag = 1;
+    form->CalcSunMoonDay();
+    ASSERT_EQ(strips(), 1);
+    const QImage& strip = form->Image66->Bitmap();
+    ASSERT_EQ(strip.size(), QSize(320, 240));
+    EXPECT_EQ(form->Image58->Tag, 0);
+    const kvl::TDateTime day0 = sun().Day.SunDayTimes[0];
+    // Columns every 16 minutes, rows every 3 degrees up the Sun's vertical.
+    for (auto [i, J] : {std::pair{45, 15}, std::pair{30, 0}, std::pair{60, 29}, std::pair{0, 10}}) {
+        SCOPED_TRACE(i * 100 + J);
+        EXPECT_EQ(stripCell(i, J, sun().Day.SunPlotMin), skyAt(day0 + i / 90.0, 3 * J));
+    }
+    // Below the horizon the plot's brown shows through.
+    const kvl::ElevationScale s = kvl::SunPlotScale(sun().Day.SunPlotMin);
+    EXPECT_EQ(qAlpha(strip.pixel(160, int(240 * s.Fraction(-3)))), 0);
+
+    EXPECT_EQ(form->Image66->Opacity(), 0);
+    animations.Advance(0.25);
+    EXPECT_NEAR(form->Image66->Opacity(), 0.5, 0.05);
+    animations.Advance(0.3);
+    EXPECT_EQ(form->Image66->Opacity(), 1);
+    EXPECT_FALSE(sun().FloatAnimationPerez->Enabled());
+}
+
+TEST_F(SunTabTest, OfTwoStripsTheLastHandedOverIsShown) {
+    const kvl::TDateTime march = kvl::EncodeDateTime(2026, 3, 20, 10, 0, 0);
+    const kvl::TDateTime june = kvl::EncodeDateTime(2026, 6, 21, 10, 0, 0);
+    gate.hold = true;
+    UniversalTime = march;
+    form->CalcSunMoonDay(); // held before its hand-over
+    ASSERT_TRUE(gate.arrived.tryAcquire(1, 10000));
+    const double marchLowest = sun().Day.SunPlotMin;
+    UniversalTime = june;
+    form->Image58->Tag = 1;
+    form->CalcSunMoonDay();
+    const kvl::TDateTime noon = std::floor(june) + 0.5;
+    ASSERT_NE(skyAt(noon, 45), skyAt(std::floor(march) + 0.5, 45));
+    const double juneLowest = sun().Day.SunPlotMin;
+    ASSERT_TRUE(
+        kvl::test::pumpUntil([&] { return stripCell(45, 15, juneLowest) == skyAt(noon, 45); }));
+    // The first one started hands over last, and stays.
+    gate.released.release();
+    ASSERT_EQ(strips(), 2);
+    EXPECT_EQ(stripCell(45, 15, marchLowest), skyAt(std::floor(march) + 0.5, 45));
+}
+
+TEST_F(SunTabTest, StripOfAWindowThatIsGoneHandsNothingOver) {
+    gate.hold = true;
+    form->CalcSunMoonDay();
+    ASSERT_TRUE(gate.arrived.tryAcquire(1, 10000));
+    form.reset();
+    gate.released.release();
+    EXPECT_TRUE(kvl::test::pumpUntil(
+        [] { return kvl::WorkerRegistry::instance().runningWorkers() == 0; }, 10000));
 }
