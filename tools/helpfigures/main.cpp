@@ -245,6 +245,7 @@ std::vector<Figure> figures() {
         {"The observing sites, the time and the forecast button",
          {},
          [](TForm1& f) {
+             f.CheckRockets->SetChecked(false);
              f.TabControl2->setCurrentIndex(0);
              showTab(f, tabSettings);
          },
