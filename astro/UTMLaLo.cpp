@@ -70,13 +70,20 @@ void LatLonToUTM(int ellipsoid, double latitude, double longitude, double& north
     constexpr double k0 = 0.9996;
     constexpr double rad = std::numbers::pi / 180.0;
 
+    letter = UTMLetterDesignator(latitude);
+    // A position off the globe (a corrupt site, NaN) has no grid reference; the
+    // series below would only turn it into plausible-looking metres.
+    if (!(std::fabs(latitude) <= 90.0 && std::fabs(longitude) <= 180.0)) {
+        northing = easting = std::nan("");
+        zone = 0;
+        return;
+    }
     // Longitude 180 closes zone 60 rather than opening a 61st.
     std::int64_t z = TruncToInt((longitude + 180.0) / 6.0) + 1;
     if (z > 60)
         z = 60;
     if (z < 1)
         z = 1;
-    letter = UTMLetterDesignator(latitude);
     if (latitude > 56 && latitude <= 64 && longitude > 3 && longitude <= 12)
         z = 32;
     else if (latitude > 72 && latitude < 84 && longitude > 0 && longitude < 42) {

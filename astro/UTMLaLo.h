@@ -41,6 +41,8 @@ QChar UTMLetterDesignator(double latitude);
 
 // Northing and easting in metres, zone and band of a position (degrees, east
 // positive), on row `ellipsoid` of Ellipsoids (WGS 84 for a row not in the table).
+// A latitude beyond +-90 or a longitude beyond +-180 (or NaN) gives NaN northing
+// and easting and zone 0.
 void LatLonToUTM(int ellipsoid, double latitude, double longitude, double& northing,
                  double& easting, std::uint8_t& zone, QChar& letter);
 

@@ -10,33 +10,41 @@ const char* const kLongDay[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                 "Thursday", "Friday", "Saturday"};
 const char* const kShortMonth[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const kLongMonth[] = {"January", "February", "March",     "April",
-                                  "May",     "June",     "July",      "August",
-                                  "September", "October", "November", "December"};
+const char* const kLongMonth[] = {"January",   "February", "March",    "April",
+                                  "May",       "June",     "July",     "August",
+                                  "September", "October",  "November", "December"};
 
-// Days from 1899-12-30 to the given proleptic Gregorian date.
-qint64 daysFromEpoch(int y, int m, int d) {
-    static const qint64 epoch = QDate(1899, 12, 30).toJulianDay();
-    return QDate(y, m, d).toJulianDay() - epoch;
+// A function, not a global: dates are encoded by other files' initialisers.
+qint64 epochJulianDay() {
+    static const qint64 jd = QDate(1899, 12, 30).toJulianDay();
+    return jd;
 }
+
+// Serials further out than this many days (some 2.7 million years) stand for
+// no date: the calendar arithmetic would overflow long before, and no data the
+// program reads means such a date.
+constexpr double kMaxSerialDays = 1.0e9;
 } // namespace
 
 TDateTime EncodeDate(int year, int month, int day) {
-    return double(daysFromEpoch(year, month, day));
+    // The calendar has no year 0 and no 31 February: such a date is no serial.
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nan("");
+    return double(date.toJulianDay() - epochJulianDay());
 }
 
 TDateTime EncodeTime(int hour, int minute, int second, int msec) {
     return (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + msec) / MSecsPerDay;
 }
 
-TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
-                         int msec) {
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec) {
     return EncodeDate(year, month, day) + EncodeTime(hour, minute, second, msec);
 }
 
 DateParts DecodeDateTime(TDateTime t) {
     DateParts p;
-    if (!std::isfinite(t))
+    if (!(std::fabs(t) <= kMaxSerialDays))
         return p;
     double whole = std::trunc(t);
     qint64 ms = qint64(std::llround(std::fabs(t - whole) * MSecsPerDay));
@@ -45,8 +53,7 @@ DateParts DecodeDateTime(TDateTime t) {
         ms -= qint64(MSecsPerDay);
         days += (t < 0 ? -1 : 1);
     }
-    static const qint64 epoch = QDate(1899, 12, 30).toJulianDay();
-    QDate date = QDate::fromJulianDay(epoch + days);
+    QDate date = QDate::fromJulianDay(epochJulianDay() + days);
     p.year = date.year();
     p.month = date.month();
     p.day = date.day();
@@ -146,7 +153,8 @@ QString FormatDateTime(const QString& format, TDateTime t) {
             lastWasHour = false;
         } else if (c == 'z') {
             int k = count(i, 'z');
-            out += k == 1 ? QString::number(p.msec) : QString::number(p.msec).rightJustified(3, '0');
+            out +=
+                k == 1 ? QString::number(p.msec) : QString::number(p.msec).rightJustified(3, '0');
             i += k;
             lastWasHour = false;
         } else {
@@ -160,8 +168,12 @@ QString FormatDateTime(const QString& format, TDateTime t) {
     return out;
 }
 
-QString DateToStr(TDateTime t) { return FormatDateTime("dd.mm.yy", t); }
-QString TimeToStr(TDateTime t) { return FormatDateTime("hh:nn:ss", t); }
+QString DateToStr(TDateTime t) {
+    return FormatDateTime("dd.mm.yy", t);
+}
+QString TimeToStr(TDateTime t) {
+    return FormatDateTime("hh:nn:ss", t);
+}
 
 QString DateTimeToStr(TDateTime t) {
     const DateParts p = DecodeDateTime(t);

@@ -19,6 +19,7 @@ struct DateParts {
     int dayOfWeek = 7; // 1 Monday .. 7 Sunday
 };
 
+// NaN for a date the calendar does not have (year 0, month 13, 30 February).
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int msec = 0);
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
@@ -26,6 +27,7 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
 // Components, rounded to the millisecond (a time that rounds to 24:00 carries into
 // the next day). For negative serials the date is the whole part and the time the
 // absolute fraction, so 30.12.1899 12:00 minus a day and a half is 29.12.1899 12:00.
+// NaN, infinities and serials beyond a billion days decode as the epoch itself.
 DateParts DecodeDateTime(TDateTime t);
 
 // Second of the day, 0..86399.

@@ -187,6 +187,21 @@ QString FloatToStr(double v) {
 
 namespace {
 // Length of the leading numeric part of s (after the leading blanks at 'start').
+// The texts the formatting writes for the non-finite values ("INF", "-INF",
+// "NAN"), so a value that overflowed stays what it was on the next read
+// instead of turning into 0; 0 for any other text.
+double nonFinitePrefix(QStringView s) {
+    const bool negative = s.startsWith(u'-');
+    if (negative || s.startsWith(u'+'))
+        s = s.mid(1);
+    if (s.startsWith(u"INF", Qt::CaseInsensitive))
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    if (s.startsWith(u"NAN", Qt::CaseInsensitive))
+        return std::numeric_limits<double>::quiet_NaN();
+    return 0.0;
+}
+
 int numericPrefix(QStringView s, int start, bool allowFraction) {
     int i = start;
     const int n = s.size();
@@ -258,7 +273,7 @@ double StrToFloatLenient(QStringView s) {
     const int start = skipBlanks(s);
     const int len = numericPrefix(s, start, true);
     if (len == 0)
-        return 0.0;
+        return nonFinitePrefix(s.mid(start));
     return parseDouble(s.mid(start, len).toLatin1());
 }
 

@@ -28,6 +28,8 @@ QString FloatToStr(double v);
 
 // Lenient conversions: the value of the text's leading numeric part after
 // leading blanks, 0 when it has none. "3.0xyz" gives 3.0, "abc" 0, "-2e3" -2000.
+// A number beyond a double's range gives an infinity, and the texts written for
+// the non-finite values ("INF", "-INF", "NAN") read back as those values.
 double StrToFloatLenient(QStringView s);
 // Integer fields read the leading integer part: "3.7" gives 3.
 std::int64_t StrToIntLenient(QStringView s);

@@ -36,6 +36,10 @@ Viewport3D::Viewport3D(QWidget* parent) : QOpenGLWidget(parent) {
 
 Viewport3D::~Viewport3D() {
     m_scene.setChangeHandler(nullptr);
+    // The base class destroys the context after this destructor has run; its
+    // aboutToBeDestroyed must not call back into the part already gone.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
     releaseRenderer();
 }
 

@@ -82,6 +82,25 @@ TEST(UTMLaLo, EastingAndNorthing) {
     EXPECT_EQ(ToUtm(60, 25, 99).northing, ToUtm(60, 25).northing);
 }
 
+// A corrupt site position reaches the conversion unchecked; what lies off the
+// globe must come back as no grid reference, not as metres or a wrapped zone.
+TEST(UTMLaLo, PositionsOffTheGlobeHaveNoGridReference) {
+    const struct {
+        double lat, lon;
+    } cases[] = {{0, 1e300},  {0, -1e300},        {0, 180.5},    {90.5, 0},
+                 {-1e300, 0}, {std::nan(""), 10}, {10, HUGE_VAL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lat << ", " << c.lon);
+        const Utm u = ToUtm(c.lat, c.lon);
+        EXPECT_TRUE(std::isnan(u.northing));
+        EXPECT_TRUE(std::isnan(u.easting));
+        EXPECT_EQ(u.zone, 0);
+    }
+    // The edges of the globe still convert.
+    EXPECT_EQ(ToUtm(-90, -180).zone, 1);
+    EXPECT_TRUE(std::isfinite(ToUtm(90, 180).easting));
+}
+
 TEST(UTMLaLo, BandLetters) {
     const struct {
         double lat;

@@ -80,6 +80,15 @@ TEST(NumberFormat, NumbersBeyondTheRangeOfADouble) {
     EXPECT_TRUE(std::isinf(StrToFloatLenient(u"1e999")));
     EXPECT_LT(StrToFloatLenient(u"-1e999"), 0);
     EXPECT_DOUBLE_EQ(StrToFloatLenient(u"1e-999"), 0.0);
+    // A stored value that overflowed keeps its value through the next save and
+    // read, as the data files write it: it never turns into 0 on the way.
+    for (const double x : {HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_EQ(StrToFloatLenient(FormatFixed(x, 10, 6)), x);
+        EXPECT_EQ(StrToFloatLenient(FormatExponent(x)), x);
+    }
+    EXPECT_TRUE(std::isnan(StrToFloatLenient(FormatFixed(std::nan(""), 4, 2))));
+    EXPECT_DOUBLE_EQ(StrToFloatLenient(u"IN"), 0.0);
+    EXPECT_DOUBLE_EQ(StrToFloatLenient(u"-x"), 0.0);
     double v = 7;
     EXPECT_FALSE(TryStrToFloat(u"1e999", v));
     EXPECT_DOUBLE_EQ(v, 7);

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
+#include <array>
 #include <cerrno>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -191,4 +193,25 @@ TEST(DateTimeSerial, SerialsAndFormats) {
     EXPECT_EQ(p.day, 28);
     EXPECT_EQ(p.hour, 0);
     EXPECT_DOUBLE_EQ(EncodeDate(1966, 12, 10), 24451.0);
+}
+
+// Dates out of a damaged file: no calendar arithmetic may overflow, a date the
+// calendar lacks is NaN, and a serial beyond any date decodes as the epoch.
+TEST(DateTimeSerial, AbsurdDatesAndSerialsFailClearly) {
+    for (const auto& [y, m, d] : {std::array{0, 1, 1}, std::array{2024, 2, 30},
+                                  std::array{2024, 13, 1}, std::array{1999, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << y << "-" << m << "-" << d);
+        EXPECT_TRUE(std::isnan(EncodeDate(y, m, d)));
+        EXPECT_TRUE(std::isnan(EncodeDateTime(y, m, d, 12, 0, 0)));
+    }
+    EXPECT_DOUBLE_EQ(EncodeDate(-1, 12, 31), -693594.0); // the year before 1 AD is -1
+    for (const double t : {1e300, -1e300, 1.0e10, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(t);
+        const DateParts p = DecodeDateTime(t);
+        EXPECT_EQ(p.year, 1899);
+        EXPECT_EQ(p.month, 12);
+        EXPECT_EQ(p.day, 30);
+        EXPECT_EQ(FormatDateTime("dd.mm.yyyy hh:nn", t), QString("30.12.1899 00:00"));
+    }
+    EXPECT_EQ(DecodeDateTime(-693594.0).year, -1);
 }

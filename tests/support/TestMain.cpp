@@ -1,11 +1,13 @@
 // Entry of every test program: a fresh temporary home, then the Qt application
 // object (a GUI one when an X server is there), then the tests.
 
+#include "kit/thread/WorkerRegistry.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gmock/gmock.h>
 #include <memory>
 
@@ -24,5 +26,15 @@ int main(int argc, char** argv) {
         app = std::make_unique<QApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A worker a test started may end just after it; its thread object is
+    // deleted through the event loop, which no longer runs: let it finish and
+    // take the deletion here, so the leak check sees only real leaks.
+    kvl::WorkerRegistry::instance().waitForWorkers(10000);
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(5);
+    }
+    return result;
 }
