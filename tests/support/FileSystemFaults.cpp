@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -17,6 +18,15 @@ ScratchTmpfs::ScratchTmpfs(const QString& folder, qint64 bytes) : m_folder(folde
         return;
     }
     QDir().mkpath(folder);
+    // In a mount namespace of this test's own, whose mounts go with the
+    // process: a test that crashes or is killed leaves no mount behind.
+    static const bool privateMounts =
+        ::unshare(CLONE_NEWNS) == 0 &&
+        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    if (!privateMounts) {
+        m_why = QString("no mount namespace of its own: ") + std::strerror(errno);
+        return;
+    }
     const QByteArray options = "size=" + QByteArray::number(bytes);
     if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) !=
         0) {

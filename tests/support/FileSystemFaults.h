@@ -8,7 +8,9 @@
 namespace kvl::test {
 
 // A tmpfs of the given size mounted on folder (created when missing) for the
-// object's lifetime; unmounted in the destructor whatever the test did.
+// object's lifetime; unmounted in the destructor whatever the test did, and
+// in any case gone with the test process. The mount is seen by the thread
+// that made it (the test's main thread), where the code under test runs.
 class ScratchTmpfs {
 public:
     ScratchTmpfs(const QString& folder, qint64 bytes);
