@@ -124,6 +124,49 @@ TEST_F(BodiesForm, AClickOnTheSunShowsItsLineAndThePointerWaitsForTheConstellati
     EXPECT_TRUE(g().Starmap->isVisible());
 }
 
+// Aries and a planet far out are clicked on their touch spheres, seen just
+// beside the Earth from the other side of the globe.
+TEST_F(BodiesForm, ClicksOnAriesAndOnAPlanetsTouchSphere) {
+    TForm1& f = *form;
+    // Neptune stands near Aries in the late 2020s, its touch sphere over it.
+    setTime(EncodeDateTime(2031, 6, 1, 0, 0, 0));
+    PickedKind = pkStar;
+    const struct {
+        const char* what;
+        kit::Object3D* touch;
+        int body; // -1: Aries
+    } cases[] = {
+        {"Aries", g().atmAries, -1},
+        {"Uranus", g().PlanetTouch[5], 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        double lat = 0, lon = 0;
+        const kit::Vec3 at3 = c.touch->absolutePosition();
+        XYZToLatLon(at3.x, at3.y, at3.z, lat, lon);
+        lookFrom(-lat + (lat > 0 ? -15 : 15), lon + 180, -20);
+        const kit::ScreenPoint at = project(at3);
+        ASSERT_EQ(f.Viewport3D1->objectAt(at.x, at.y), c.touch);
+        f.Image2->SetOpacity(0.5);
+        click({at.x, at.y});
+        EXPECT_DOUBLE_EQ(f.Image2->Opacity(), 1);
+        if (c.body < 0) {
+            EXPECT_EQ(f.Text1->Text(), QString::fromUtf8("Aries  RA 0h 0m 0s DEC 0\xc2\xb0"));
+            EXPECT_TRUE(InfoLink.endsWith("/wiki/First_Point_of_Aries"));
+            EXPECT_EQ(PickedKind, pkStar); // Aries is no pointer target
+        } else {
+            EXPECT_EQ(f.Text1->Text(), BodyClickText(Bodies[size_t(c.body)], c.body));
+            EXPECT_TRUE(f.Text1->Text().startsWith("Uranus m+5.4 RA "));
+            EXPECT_EQ(PickedKind, pkBody);
+            EXPECT_EQ(PickedBody, c.body);
+            const kit::Vec3 planet = g().Planets[5]->absolutePosition();
+            EXPECT_NEAR(f.LIDAR2.X, planet.x, 1e-3);
+            EXPECT_NEAR(f.LIDAR2.Y, planet.y, 1e-3);
+            EXPECT_NEAR(f.LIDAR2.Z, planet.z, 1e-3);
+        }
+    }
+}
+
 TEST_F(BodiesForm, TheMoonOverheadLetsClicksThroughAndTakesThemLowerDown) {
     TForm1& f = *form;
     AppState = asRunning;
