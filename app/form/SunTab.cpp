@@ -23,7 +23,9 @@ void TForm1::CreateSunPanel() {
         if (Viewport3D1)
             Viewport3D1->update();
     };
-    Sun = std::make_unique<SunPanel>(controls, std::move(hooks));
+    const SunShared shared{Observer,  UniversalTime, ChosenTime,    TimeMode,   RefreshCounter,
+                           CurrentKp, ForecastValid, ForecastTimes, ForecastKp, SelectedSlot};
+    Sun = std::make_unique<SunPanel>(controls, shared, std::move(hooks));
 }
 
 void TForm1::CalcSunMoonDay() {

@@ -1,6 +1,5 @@
 #include "skyviews/form/SunPanel.h"
 
-#include "app/SharedState.h"
 #include "kit/2D/FloatAnimation.h"
 #include "kit/2D/ImageNode.h"
 #include "kit/2D/TextNode.h"
@@ -14,8 +13,8 @@
 
 std::function<void()> SunPanel::BeforeStripHandOver;
 
-SunPanel::SunPanel(const SunControls& controls, SunHooks h)
-    : c(controls), hooks(std::move(h)), m_self(std::make_shared<SunPanel*>(this)) {
+SunPanel::SunPanel(const SunControls& controls, const SunShared& shared, SunHooks h)
+    : c(controls), s(shared), hooks(std::move(h)), m_self(std::make_shared<SunPanel*>(this)) {
     c.Image59->SetWrapMode(kit::ImageNode::Wrap::Stretch);
     c.Image59->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, double x,
                                     double y) { Image59MouseDown(x, y); };
@@ -34,7 +33,7 @@ SunPanel::~SunPanel() = default;
 
 void SunPanel::CalcSunMoonDay() {
     try {
-        kvl::FillSunDayTable(Day, UniversalTime, Observer.latitude, Observer.Longitude);
+        kvl::FillSunDayTable(Day, s.UniversalTime, s.Observer.latitude, s.Observer.Longitude);
         if (c.Text2->Text() != PlotKey || c.Image58->Tag == 1) {
             c.Image66->ClearBitmap();
             MakePerezAllsky();
@@ -51,8 +50,8 @@ void SunPanel::MakeSunMoonElevationplot() {
     kvl::SunPlotInput in;
     in.day = Day;
     in.marked = kvl::SunMoonAt(Day.SunDayTimes[size_t(std::clamp(Day.SunPlotHour, 0, 24))],
-                               Observer.latitude, Observer.Longitude);
-    in.kp = CurrentKp;
+                               s.Observer.latitude, s.Observer.Longitude);
+    in.kp = s.CurrentKp;
     in.pickHeight = PendingPickRow;
     in.moonGlyph = c.Image5->Bitmap();
     in.observerText = c.Text2->Text();
@@ -81,24 +80,24 @@ void SunPanel::Image59MouseDown(double x, double y) {
         return;
     if (pick.hour >= 0) {
         Day.SunPlotHour = pick.hour;
-        const TDateTime picked = Day.SunDayTimes[size_t(pick.hour)];
-        ChosenTime = picked;
-        if (ForecastValid) {
-            SelectedSlot = Find3DKpIndex(ForecastTimes, ChosenTime);
-            if (SelectedSlot >= 0)
-                CurrentKp = ForecastKp[size_t(SelectedSlot)];
+        const kvl::TDateTime picked = Day.SunDayTimes[size_t(pick.hour)];
+        s.ChosenTime = picked;
+        if (s.ForecastValid) {
+            s.SelectedSlot = Find3DKpIndex(s.ForecastTimes, s.ChosenTime);
+            if (s.SelectedSlot >= 0)
+                s.CurrentKp = s.ForecastKp[size_t(s.SelectedSlot)];
         }
         // The time box's handler rebuilds the chosen time from both boxes,
         // with the date box still on the old day; the picked hour is set
         // again before the date box follows.
         c.TimeEdit1->SetTime(picked);
-        ChosenTime = picked;
+        s.ChosenTime = picked;
         c.DateEdit1->SetDate(picked);
         c.DateEdit1->SetChecked(true);
-        TimeMode = tmPickedTime;
+        s.TimeMode = tmPickedTime;
         if (hooks.kpIndexChange)
             hooks.kpIndexChange();
-        RefreshCounter = 15;
+        s.RefreshCounter = 15;
         if (hooks.repaintGlobe)
             hooks.repaintGlobe();
         c.TimeOfDay1->SetValue(kvl::SecondOfTheDay(picked));
@@ -107,13 +106,13 @@ void SunPanel::Image59MouseDown(double x, double y) {
     MakeSunMoonElevationplot();
 }
 
-QString SunPanel::SunPhaseText(double elevation, TDateTime t) const {
+QString SunPanel::SunPhaseText(double elevation, kvl::TDateTime t) const {
     return kvl::SunPhaseText(Day, elevation, t);
 }
 
 void SunPanel::MakePerezAllsky() {
-    const double latitude = Observer.latitude, longitude = Observer.Longitude;
-    const TDateTime day0 = Day.SunDayTimes[0];
+    const double latitude = s.Observer.latitude, longitude = s.Observer.Longitude;
+    const kvl::TDateTime day0 = Day.SunDayTimes[0];
     const double plotMin = Day.SunPlotMin;
     const std::weak_ptr<SunPanel*> panel = m_self;
     kvl::WorkerRegistry::instance().start(

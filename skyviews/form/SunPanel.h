@@ -2,10 +2,13 @@
 // The SUN tab: the day table of the observer's UT day, its picture on
 // Image59, the hour picked on it, and the sky-colour strip under it.
 
+#include "astro/Site.h"
+#include "astro/TimeState.h"
 #include "skyviews/SunDay.h"
 #include "skyviews/SunStrip.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -32,6 +35,20 @@ struct SunControls {
     kit::TrackBar* TimeOfDay2 = nullptr;
 };
 
+// The program's state the tab reads, and the part a picked hour changes.
+struct SunShared {
+    const Station_rec& Observer;
+    const kvl::TDateTime& UniversalTime;
+    kvl::TDateTime& ChosenTime;
+    TTimeMode& TimeMode;
+    int& RefreshCounter; // 15: the next tick refreshes the scene
+    double& CurrentKp;
+    const bool& ForecastValid;
+    const std::array<kvl::TDateTime, 24>& ForecastTimes;
+    const std::array<double, 24>& ForecastKp;
+    int& SelectedSlot;
+};
+
 // What a picked hour makes the other subsystems do.
 struct SunHooks {
     std::function<void()> kpIndexChange; // the gauges and storm text follow CurrentKp
@@ -40,7 +57,7 @@ struct SunHooks {
 
 class SunPanel {
 public:
-    SunPanel(const SunControls& controls, SunHooks hooks);
+    SunPanel(const SunControls& controls, const SunShared& shared, SunHooks hooks);
     ~SunPanel();
     SunPanel(const SunPanel&) = delete;
     SunPanel& operator=(const SunPanel&) = delete;
@@ -78,6 +95,7 @@ private:
     void ShowStrip(const kvl::SunStripColormap& colours, double plotMin);
 
     SunControls c;
+    SunShared s;
     SunHooks hooks;
     // A strip's worker that outlives the panel finds its weak copy of this
     // empty and hands nothing over.

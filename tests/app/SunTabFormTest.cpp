@@ -196,6 +196,7 @@ TEST_F(SunTabTest, ClickPicksTheHourOrOnlyRedraws) {
         EXPECT_EQ(SelectedSlot, Find3DKpIndex(ForecastTimes, picked));
         ASSERT_GE(SelectedSlot, 0);
         EXPECT_EQ(CurrentKp, ForecastKp[size_t(SelectedSlot)]);
+        EXPECT_DOUBLE_EQ(form->Image8->RotationAngle(), CurrentKp * 20 - 90); // the gauges follow
         EXPECT_EQ(form->TimeOfDay1->Value(), kvl::SecondOfTheDay(picked));
         EXPECT_EQ(form->TimeOfDay2->Value(), kvl::SecondOfTheDay(picked));
     }
