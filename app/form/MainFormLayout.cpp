@@ -179,6 +179,13 @@ void TForm1::CreateControls() {
     TabControl1->setDocumentMode(true);
     root->addWidget(TabControl1);
 
+    // The panels made with the pages hold the scheduler's timer.
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(100);
+
     CreateSettingsPages();
     CreateGlobePage();
     CreateSkyPage();
@@ -186,6 +193,7 @@ void TForm1::CreateControls() {
     CreateGlobeScene();
     CreateSkyColourPanel();
     CreateSpaceweatherPanels();
+    CreateStarsPanel();
 
     TabControl1->addTab(
         TabItem3, QIcon(QPixmap::fromImage(MakeButtonIcon(ButtonIcon::Settings, 32))), QString());
@@ -200,12 +208,6 @@ void TForm1::CreateControls() {
     TabControl1->tabBar()->setFixedHeight(TabStripHeight);
     TabControl1->setCurrentIndex(tabGlobe);
     connect(TabControl1, &QTabWidget::currentChanged, this, [this](int) { TabControl1Change(); });
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(100);
 
     ComboBoxSite->OnChange = [this](QObject* sender) { ComboSiteBoxChange(sender); };
     BindSiteRenameClicks();

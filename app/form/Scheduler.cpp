@@ -182,19 +182,6 @@ void TForm1::TickRefreshFirstHalf() {
     }
 }
 
-void TForm1::BodyInfo(int body) {
-    if (body < 0 || body >= kvl::BodyCount)
-        return;
-    const kvl::TOrbital_Elements& b = Bodies[size_t(body)];
-    double x = 0, y = 0, z = 0;
-    LatLonToXYZ(b.DEC, ModPositive(b.RA - SiderealTime, 360.0), b.sR, x, y, z);
-    LIDAR2.X = float(x);
-    LIDAR2.Y = float(y);
-    LIDAR2.Z = float(z);
-    LIDAR2.target = kvl::BodyRefreshText(b, body);
-    Text1->SetText(LIDAR2.target);
-}
-
 void TForm1::TickTexts() {
     UTText = DateToStr(UniversalTime) + " " + TimeToStr(UniversalTime) + " UT";
     const QString timeText = UTText + "\n" + FormatHours(LocalSolarTime) + " AST";

@@ -15,6 +15,7 @@
 #include "globe/GlobeScene.h"
 #include "globe/PointerTargets.h"
 #include "globe/form/BodiesPanel.h"
+#include "globe/form/GlobePanel.h"
 #include "kit/2D/Canvas.h"
 #include "kit/2D/FloatAnimation.h"
 #include "skyviews/form/SkyColourPanel.h"
@@ -23,6 +24,7 @@
 #include "spaceweather/form/KpPanel.h"
 #include "spaceweather/form/OvalsPanel.h"
 #include "spaceweather/form/PaxtonPanel.h"
+#include "stars/form/StarsPanel.h"
 
 #include <QImage>
 #include <QWidget>
@@ -63,10 +65,6 @@ public:
     void WriteLocations();
     void WriteForecastFiles();
     void WriteKpFile();
-
-    // The camera distance, read into the selected site when the sites are saved.
-    double CameraDistance() const;
-    void SetCameraDistance(double z);
 
     // Application events as the handler receives them.
     enum AppEvent {
@@ -268,6 +266,11 @@ public:
     void ComboBoxAsterismChange(QObject* sender);
     void Image34Click(QObject* sender); // star map or constellation sphere
     std::unique_ptr<kvl::BodiesPanel> GlobeBodies;
+    // The view, its flight, textures, frame and moon glyph.
+    std::unique_ptr<GlobePanel> GlobeView;
+    // The camera distance, read into the selected site when the sites are saved.
+    double CameraDistance() const;
+    void SetCameraDistance(double z);
     void CreateBodiesPanel(); // with the scene, after the controls
     // The pointer target and the info line of a picked Sun, Moon or planet.
     void BodyInfo(int body);
@@ -317,6 +320,8 @@ public:
     void FreeSatellites();
 
     // ==== stars ====
+    std::unique_ptr<StarsPanel> Stars;
+    void CreateStarsPanel();
     void LoadStarsAndConstellations();
     void FreeStars();
     void FreeConstellations();

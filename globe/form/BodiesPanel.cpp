@@ -1,5 +1,7 @@
 #include "globe/form/BodiesPanel.h"
 
+#include "astro/Kvelary3Du.h"
+#include "globe/GlobeMath.h"
 #include "globe/SolarSystem.h"
 #include "globe/StarPicking.h"
 #include "stars/Stars.h"
@@ -71,6 +73,19 @@ void BodiesPanel::BodyMouseDown(int body) {
     s.lidar2.Z = float(p.z);
     if (h.repaintGlobe)
         h.repaintGlobe();
+}
+
+void BodiesPanel::BodyInfo(int body) {
+    if (body < 0 || body >= BodyCount)
+        return;
+    const TOrbital_Elements& b = s.bodies[size_t(body)];
+    double x = 0, y = 0, z = 0;
+    LatLonToXYZ(b.DEC, ModPositive(b.RA - s.siderealTime, 360.0), b.sR, x, y, z);
+    s.lidar2.X = float(x);
+    s.lidar2.Y = float(y);
+    s.lidar2.Z = float(z);
+    s.lidar2.target = BodyRefreshText(b, body);
+    c.Text1.SetText(s.lidar2.target);
 }
 
 void BodiesPanel::AriesMouseDown() {

@@ -64,6 +64,9 @@ public:
     // A click on body 0..9 (the Sun, the Moon, a planet's touch sphere).
     void BodyMouseDown(int body);
     void AriesMouseDown();
+    // The pointer target and the info line of a picked Sun, Moon or planet,
+    // kept current by the scene refresh.
+    void BodyInfo(int body);
     // False, outputs untouched, when no catalogue star has that HD number.
     bool StarInfo(int hd, double& x, double& y, double& z, QString& text) const;
     // Star picking at viewport position (x, y), logical pixels.

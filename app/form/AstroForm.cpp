@@ -1,7 +1,9 @@
-// The form's time and position helpers; the formulas live in astro/.
+// The window's time, position and Moon phase helpers; the formulas live in astro/
+// and globe/.
 
 #include "app/form/TForm1.h"
 #include "astro/JulianDate.h"
+#include "globe/MoonPhase.h"
 
 double TForm1::JulianDate(TDateTime ut) {
     return kvl::JulianDate(ut);
@@ -13,4 +15,8 @@ double TForm1::GreenwichSiderealTime(double julianDate) {
 
 kvl::TLatLonString TForm1::Convert2DegMinSec(double latitude, double longitude) {
     return kvl::Convert2DegMinSec(latitude, longitude);
+}
+
+void TForm1::ComputeMoonPhase(TDateTime ut, int& code, QString& name) {
+    kvl::ComputeMoonPhase(ut, code, name);
 }
