@@ -5,14 +5,6 @@
 const std::array<QString, 12> MonthNames = {"Jan", "Feb", "Mar",  "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"};
 
-// The marker outline of the SKY view, a cross with pointed arms.
-const std::array<QPointF, 24> CrossPolygon = {
-    QPointF(4, 8),   QPointF(4, 1),   QPointF(8, 1),    QPointF(8, 4),   QPointF(24, 4),
-    QPointF(24, -4), QPointF(8, -4),  QPointF(8, -1),   QPointF(4, -1),  QPointF(4, -8),
-    QPointF(1, -8),  QPointF(0, -24), QPointF(-1, -8),  QPointF(-4, -8), QPointF(-4, -1),
-    QPointF(-8, -1), QPointF(-8, -4), QPointF(-24, -4), QPointF(-24, 4), QPointF(-8, 4),
-    QPointF(-8, 1),  QPointF(-4, 1),  QPointF(-4, 8),   QPointF(4, 8)};
-
 TStation AppendStation(const Station_rec& site) {
     auto* node = new Station_rec(site);
     node->Next = nullptr;

@@ -89,7 +89,6 @@ inline double& LocalSolarTime = Shared.Time.LocalSolarTime;
 inline QString& UTText = Shared.Time.UTText;
 
 extern const std::array<QString, 12> MonthNames;
-extern const std::array<QPointF, 24> CrossPolygon;
 
 inline double& ZoomStep = Shared.Globe.ZoomStep;
 inline bool& FlyAlong = Shared.Globe.FlyAlong;

@@ -2,6 +2,7 @@
 
 #include "kit/2D/Canvas.h"
 #include "kit/rtl/NumberFormat.h"
+#include "skyviews/SunGlyph.h"
 #include "skyviews/SunTexts.h"
 
 #include <QPolygonF>
@@ -102,32 +103,8 @@ void axes(kit::Canvas& c, const SunPlotInput& in, const ElevationScale& s, const
 }
 
 // An outline of 25 points clockwise from straight up, the last on the first.
-QPolygonF rays(QPointF centre, const std::function<double(int angle)>& radius) {
-    QPolygonF p;
-    for (int a = 0; a <= 360; a += 15) {
-        const double r = radius(a), rad = a * std::numbers::pi / 180;
-        p << QPointF(centre.x() + r * std::sin(rad), centre.y() - r * std::cos(rad));
-    }
-    return p;
-}
-
-void sunSymbol(kit::Canvas& c, QPointF at, double kp) {
-    const QPolygonF star = rays(at, [kp](int a) { return 0.7 * kp + 10 + a % 10; });
-    const QPolygonF disc = rays(at, [](int) { return 10.0; });
-    c.SetFill(Orange);
-    c.FillPolygon(star, 0.7);
-    c.FillPolygon(disc, 1);
-    c.SetStroke(White);
-    c.SetStrokeThickness(2);
-    c.DrawPolygon(star, 0.9);
-    c.DrawPolygon(disc, 0.9);
-    // A smiling face, so the symbol reads as the Sun and not as a flare.
-    c.SetStroke(Black);
-    c.DrawArc(at, QPointF(5, 5), 45, 120, 0.7);
-    c.SetFill(Black);
-    c.FillEllipse(QRectF(QPointF(at.x() - 5, at.y() - 5), QPointF(at.x() - 1, at.y() - 1)), 0.7);
-    c.FillEllipse(QRectF(QPointF(at.x() + 1, at.y() - 5), QPointF(at.x() + 5, at.y() - 1)), 0.7);
-}
+// The Sun symbol smaller than the sky view's, to fit the plot's rows.
+constexpr SunGlyphSize PlotSun{10, 0.7, 5, 5, 1};
 
 void twilight(kit::Canvas& c, const SunDayTable& d, const ElevationScale& s) {
     c.SetFont(16, true);
@@ -254,7 +231,7 @@ SunPlotResult DrawSunMoonPlot(const SunPlotInput& in, const Step& step) {
         }
         if (step)
             step("ring");
-        sunSymbol(c, QPointF(xH, yS), in.kp);
+        DrawSunGlyph(c, QPointF(xH, yS), in.kp, PlotSun);
         if (step)
             step("sun");
         if (!in.moonGlyph.isNull())
