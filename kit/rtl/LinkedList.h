@@ -16,6 +16,16 @@ template <typename Node> void FreeLinkedList(Node*& head) {
     }
 }
 
+// Puts node at the tail (its Next cleared); returns it.
+template <typename Node> Node* AppendLinkedList(Node*& head, Node* node) {
+    node->Next = nullptr;
+    Node** link = &head;
+    while (*link)
+        link = &(*link)->Next;
+    *link = node;
+    return node;
+}
+
 // Number of nodes from head on.
 template <typename Node> int CountLinkedList(const Node* head) {
     int n = 0;
