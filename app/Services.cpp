@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QUrl>
 
 namespace {
 ServiceAddresses load() {
@@ -52,6 +53,8 @@ void ReloadServices() {
 }
 
 QString DefaultTLEQuery(const QString& name) {
-    return (Services().TLEProvider + "/NORAD/elements/gp.php?NAME=" + name + "&FORMAT=TLE")
+    // The name is a query value: a blank or an ampersand in it must not end it.
+    const QString value = QString::fromLatin1(QUrl::toPercentEncoding(name.trimmed()));
+    return (Services().TLEProvider + "/NORAD/elements/gp.php?NAME=" + value + "&FORMAT=TLE")
         .trimmed();
 }

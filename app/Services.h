@@ -35,5 +35,5 @@ struct ServiceAddresses {
 const ServiceAddresses& Services();
 void ReloadServices();
 
-// The default TLE query of a satellite name.
+// The TLE query of a satellite name (percent-encoded: "NOAA 19" as NOAA%2019).
 QString DefaultTLEQuery(const QString& name);

@@ -194,6 +194,7 @@ void TForm1::CreateControls() {
     CreateSkyColourPanel();
     CreateSpaceweatherPanels();
     CreateStarsPanel();
+    CreateSatellitesPanel();
 
     TabControl1->addTab(
         TabItem3, QIcon(QPixmap::fromImage(MakeButtonIcon(ButtonIcon::Settings, 32))), QString());

@@ -18,6 +18,7 @@
 #include "globe/form/GlobePanel.h"
 #include "kit/2D/Canvas.h"
 #include "kit/2D/FloatAnimation.h"
+#include "satellites/form/SatellitesPanel.h"
 #include "skyviews/form/SkyColourPanel.h"
 #include "skyviews/form/SunPanel.h"
 #include "spaceweather/form/ForecastPanel.h"
@@ -308,16 +309,37 @@ public:
     std::function<QString(const QString& filter)> OpenDialog1;
 
     // ==== satellites ====
+    // The list, its marks and the controls, built once the scene and the
+    // controls exist.
+    std::unique_ptr<kvl::SatellitesPanel> SatellitePanel;
+    void CreateSatellitesPanel();
     // The touch spheres' hit test (on only for satellites above the ground).
     void SetSatelliteHitTest(bool on);
     void InstallDefaultSatellites();
     void GetSatelliteData();
+    void GetSatelliteDataNow(QObject* sender);
+    void DownloadSatelliteData();
+    void LoadSatellites(bool updated, const QString& fileName);
     void UpdateSatellites(TDateTime ut, double lat, double lon);
-    void MakeGroundTrack(TDateTime ut);
+    bool MakeGroundTrack(TDateTime ut);
     bool GroundTrackExists();
     TDateTime GroundTrackEnd();
     void FreeGroundTrack();
     void FreeSatellites();
+    void HideSatellites();
+    void ShowSatellites();
+    void FillSatelliteCombo();
+    int CountTrackedSatellites();
+    void TLEButtonClick(QObject* sender);
+    void EditTLEKeyDown(QObject* sender, int key);
+    void CheckSatellitesChange(QObject* sender);
+    void ShowAllSatellitesChange(QObject* sender);
+    void ComboBoxSatellitesChange(QObject* sender);
+    void GotoSatClick(QObject* sender);
+    void GoToSatellite();
+    void Flywithme(double latitude, double longitude);
+    // A press on a satellite's touch sphere at viewport point (x, y).
+    void SatelliteMouseDown(kit::Object3D* sender, double x, double y);
 
     // ==== stars ====
     std::unique_ptr<StarsPanel> Stars;

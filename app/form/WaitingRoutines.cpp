@@ -31,41 +31,11 @@ void TForm1::MakeOvalSkyImage() {
 }
 
 // globe
-// called by the globe's pointer handling: the satellites' touch spheres
-void TForm1::SetSatelliteHitTest(bool) {
-    KVL_WAITING("SetSatelliteHitTest");
-}
 void TForm1::ComboBoxRocketsChange(QObject*) {
     KVL_WAITING("ComboBoxRocketsChange");
 }
 void TForm1::KillRockets() {
     KVL_WAITING("KillRockets");
-}
-
-// satellites
-void TForm1::InstallDefaultSatellites() {
-    KVL_WAITING("InstallDefaultSatellites");
-}
-void TForm1::GetSatelliteData() {
-    KVL_WAITING("GetSatelliteData");
-}
-void TForm1::UpdateSatellites(TDateTime, double, double) {
-    KVL_WAITING("UpdateSatellites");
-}
-void TForm1::MakeGroundTrack(TDateTime) {
-    KVL_WAITING("MakeGroundTrack");
-}
-bool TForm1::GroundTrackExists() {
-    return false;
-}
-TDateTime TForm1::GroundTrackEnd() {
-    return 0;
-}
-void TForm1::FreeGroundTrack() {
-    KVL_WAITING("FreeGroundTrack");
-}
-void TForm1::FreeSatellites() {
-    KVL_WAITING("FreeSatellites");
 }
 
 // sky and Sun views

@@ -1,0 +1,378 @@
+// The satellite list with its marks, their update, the ground track and the
+// following camera.
+
+#include "satellites/form/SatellitesPanel.h"
+
+#include "astro/Kvelary3Du.h"
+#include "globe/GlobeMath.h"
+#include "kit/rtl/FailureLog.h"
+#include "kit/rtl/NumberFormat.h"
+#include "kit/rtl/TextFile.h"
+#include "kit/scene/Mesh3D.h"
+#include "kit/scene/Sphere3D.h"
+
+#include <QFile>
+#include <QToolTip>
+#include <cmath>
+
+namespace kvl {
+
+namespace {
+
+// The Earth sphere's diameter stands for this many km.
+constexpr double kSceneEarthKm = 12742.0;
+
+QString positionText(const Satellites_rec& s) {
+    return s.Name + " " + (s.Latitude >= 0 ? "N" : "S") + FormatFixed(std::fabs(s.Latitude), 4, 1) +
+           "° " + (s.Longitude >= 0 ? "E" : "W") + FormatFixed(std::fabs(s.Longitude), 4, 1) +
+           "° " + FormatFixed(s.Altitude, 4, 0) + "km";
+}
+
+// An altitude in whole km; a high orbit keeps all its digits rather than being
+// rounded to four.
+QString altitudeText(double km) {
+    const int digits = std::isfinite(km) && std::fabs(km) >= 1
+                           ? int(std::floor(std::log10(std::fabs(km)))) + 1
+                           : 1;
+    return FormatFixed(km, std::max(4, digits), 0);
+}
+
+} // namespace
+
+SatellitesPanel::SatellitesPanel(const SatelliteControls& controls, const SatelliteStateRefs& state,
+                                 SatelliteHooks hooks)
+    : c(controls), s(state), h(std::move(hooks)),
+      m_downloadRunning(std::make_shared<std::atomic<bool>>(false)),
+      m_self(std::make_shared<SatellitesPanel*>(this)) {}
+
+SatellitesPanel::~SatellitesPanel() {
+    FreeGroundTrack();
+    FreeSatelliteRecords();
+}
+
+void SatellitesPanel::LoadSatellites(bool updated, const QString& fileName) {
+    // A load asked for inside another one's message pumping runs after it.
+    if (m_loading) {
+        m_pendingLoad = PendingLoad{updated, fileName};
+        return;
+    }
+    m_loading = true;
+    if (h.beginLongLoad)
+        h.beginLongLoad();
+    loadOnce(updated, fileName);
+    while (m_pendingLoad) {
+        const PendingLoad next = *m_pendingLoad;
+        m_pendingLoad.reset();
+        loadOnce(next.updated, next.fileName);
+    }
+    m_loading = false;
+    if (h.endLongLoad)
+        h.endLongLoad();
+}
+
+void SatellitesPanel::loadOnce(bool updated, const QString& fileName) {
+    SatelliteState& st = s.satellites;
+    st.SatellitesLoaded = false;
+    c.CheckSatellites.setEnabled(false);
+    c.ShowAllSatellites.setEnabled(false);
+    c.GotoSat.SetVisible(false);
+    FreeSatellites();
+    if (!QFile::exists(fileName))
+        return;
+    try {
+        QStringList lines;
+        if (!ReadAnsiLines(fileName, lines))
+            throw std::runtime_error("cannot read " + fileName.toStdString());
+        int counter = 0;
+        for (int i = 0; i < lines.size(); i += 3) {
+            auto* rec = new Satellites_rec;
+            rec->index = counter;
+            ReadTleRecord(lines[i], lines.value(i + 1), lines.value(i + 2), *rec);
+            AppendSatellite(rec);
+            createMark(*rec);
+            ++counter;
+            // The window stays responsive through a long file; nothing below
+            // reads the list while SatellitesLoaded is down.
+            if (h.tick)
+                h.tick();
+        }
+        st.SatellitesLoaded = true;
+        c.Label16.SetText((QString::number(CountTrackedSatellites()) +
+                           (updated ? " Satellites updated." : " Satellites loaded."))
+                              .trimmed());
+        c.CheckSatellites.setEnabled(true);
+        CheckSatellitesChange();
+        c.GotoSat.SetVisible(true);
+        FillSatelliteCombo();
+        ShowSatellites();
+        kit::ReportSuccess("LoadSatellites");
+    } catch (...) {
+        kit::ReportFailure("LoadSatellites", kit::CurrentExceptionText());
+        st.SatellitesLoaded = false;
+        c.Text1.SetText("Failed to load Satellite resource");
+        c.Label16.SetText(c.Text1.Text());
+    }
+}
+
+void SatellitesPanel::createMark(Satellites_rec& sat) {
+    // An element set the propagator cannot use gets no mark: it would never be
+    // placed. The list keeps it, so the indices stay those of the file.
+    if (!sat.Unusable.isEmpty())
+        return;
+    static const std::array<TPoint2F, 15> outline = SatelliteMarkOutline();
+    kit::Sphere3D* earth = c.globe.SphereEarth;
+    auto* body = earth->create<kit::Mesh3D>(QStringLiteral("Satellite%1").arg(sat.index));
+    body->beginUpdate();
+    body->setVertexCount(int(outline.size()));
+    for (int i = 0; i < int(outline.size()); ++i)
+        body->setVertex(i, {outline[size_t(i)].X, outline[size_t(i)].Y, 0});
+    body->setIndexCount(int(kSatelliteMarkIndices.size()));
+    for (int i = 0; i < int(kSatelliteMarkIndices.size()); ++i)
+        body->setIndex(i, kSatelliteMarkIndices[size_t(i)]);
+    body->setMaterial(c.globe.ColorMaterialSource[7]);
+    body->setTwoSided(true);
+    body->setOpacity(0.3);
+    body->setHitTest(false);
+    body->setDepthWrite(true);
+    body->setTag(sat.index);
+    body->setVisible(false);
+    body->endUpdate();
+
+    auto* touch = body->create<kit::Sphere3D>(QStringLiteral("SatelliteTouch%1").arg(sat.index));
+    touch->setSize({0.06, 0.06, 0.06});
+    touch->setMaterial(c.globe.atmColor);
+    touch->setHitTest(false);
+    touch->setOpacity(0.3);
+    touch->setDepthWrite(false);
+    touch->setVisible(false);
+    touch->setTag(sat.index);
+    touch->setTagString(sat.Name);
+    touch->setCursor(Qt::PointingHandCursor);
+    touch->onMouseDown = [this](kit::Object3D* sender, const kit::MouseEvent3D& e) {
+        SatelliteMouseDown(sender, e.x, e.y);
+    };
+    // The hint: the name and, after the first update, where it is.
+    touch->onMouseEnter = [](kit::Object3D* o) {
+        QToolTip::showText(QCursor::pos(), o->tagString());
+    };
+    touch->onMouseLeave = [](kit::Object3D*) { QToolTip::hideText(); };
+    sat.Body = body;
+    sat.Touch = touch;
+}
+
+void SatellitesPanel::deleteMarks() {
+    // Only the marks this list made go: the oval meshes and whatever else
+    // hangs under the Earth stay.
+    for (TSatellites p = SatelliteList; p; p = p->Next) {
+        if (p->Body)
+            c.globe.SphereEarth->deleteChild(p->Body);
+        p->Body = nullptr;
+        p->Touch = nullptr;
+    }
+}
+
+void SatellitesPanel::FreeSatellites() {
+    deleteMarks();
+    FreeSatelliteRecords();
+    if (h.repaintGlobe)
+        h.repaintGlobe();
+}
+
+void SatellitesPanel::HideSatellites() {
+    for (TSatellites p = SatelliteList; p; p = p->Next)
+        if (p->Body) {
+            p->Body->setVisible(false);
+            p->Touch->setVisible(false);
+        }
+}
+
+void SatellitesPanel::ShowSatellites() {
+    for (TSatellites p = SatelliteList; p; p = p->Next)
+        if (p->Body) {
+            p->Body->setVisible(true);
+            p->Touch->setVisible(true);
+        }
+}
+
+void SatellitesPanel::SetSatelliteHitTest(bool on) {
+    for (TSatellites p = SatelliteList; p; p = p->Next)
+        if (p->Touch)
+            p->Touch->setHitTest(on && p->Altitude > 0);
+}
+
+void SatellitesPanel::FillSatelliteCombo() {
+    kit::ComboBox& box = c.ComboBoxSatellites;
+    box.setEnabled(false);
+    c.TLEButton.SetEnabled(false);
+    c.EditTLE.setEnabled(false);
+    box.ClearItems();
+    for (TSatellites p = SatelliteList; p; p = p->Next) {
+        box.AddItem(p->Name);
+        if (!p->Unusable.isEmpty())
+            box.setItemData(box.Count() - 1, p->Unusable, Qt::ToolTipRole);
+    }
+    if (box.Count() > 0) {
+        box.setEnabled(true);
+        c.TLEButton.SetEnabled(true);
+        c.EditTLE.setEnabled(true);
+        const int selected = s.satellites.SelectedSatellite;
+        box.SetItemIndex(selected >= box.Count() ? 0 : selected);
+    }
+    if (h.repaintForm)
+        h.repaintForm();
+}
+
+double SatellitesPanel::sceneRadiusFactor() const {
+    // Scene units of the Earth sphere's own frame per km; the length of the
+    // vector, so the sphere's turn cannot change it.
+    const kit::Sphere3D* earth = c.globe.SphereEarth;
+    const kit::Vec3 world{0, 0, earth->scale().x / kSceneEarthKm};
+    const kit::Vec3 local = earth->worldMatrix().inverted().mapVector(world);
+    return std::sqrt(local.x * local.x + local.y * local.y + local.z * local.z);
+}
+
+void SatellitesPanel::UpdateSatellites(TDateTime ut, double latitude, double longitude,
+                                       double altitudeMetres) {
+    SatelliteState& st = s.satellites;
+    try {
+        const double k = sceneRadiusFactor();
+        for (TSatellites p = SatelliteList; p; p = p->Next) {
+            if (!p->Body)
+                continue;
+            kit::Mesh3D& body = *p->Body;
+            body.beginUpdate();
+            body.setRotation({0, 0, 0});
+            body.setPosition({0, 0, 0});
+            body.setVisible(false);
+            p->Touch->setVisible(false);
+            PropagateSatellite(*p, ut, latitude, longitude, altitudeMetres);
+            double x, y, z;
+            SphericalToScene(p->Latitude, p->Longitude, (p->Altitude + kEarthRadiusKm) * k, x, y,
+                             z);
+            // Flat over the sub-point, face away from the centre, nose along
+            // the ground track.
+            body.setRotation({p->Latitude, 270 - p->Longitude, 180 - p->Bearing});
+            p->Touch->setTagString(positionText(*p));
+            if (p->Altitude > 0) {
+                body.setPosition({x, y, z});
+                if (c.ShowAllSatellites.IsChecked()) {
+                    body.setVisible(true);
+                    p->Touch->setVisible(true);
+                    p->Touch->setHitTest(true);
+                }
+            }
+            if (p->index == st.SelectedSatellite && s.pickedKind == pkSatellite) {
+                body.setVisible(true);
+                p->Touch->setVisible(true);
+                p->Touch->setHitTest(true);
+                body.setMaterial(c.globe.ColorMaterialSource[2]);
+                body.setOpacity(0.8);
+                Flywithme(p->Latitude, p->Longitude);
+                if (c.HintText.Visible()) {
+                    ++c.HintText.Tag;
+                    if (c.HintText.Tag == 7)
+                        c.HintText.SetVisible(false);
+                }
+            } else {
+                body.setMaterial(c.globe.ColorMaterialSource[7]);
+                body.setOpacity(std::min(1.0, p->Altitude / kEarthRadiusKm + 0.3));
+            }
+            body.endUpdate();
+        }
+        kit::ReportSuccess("UpdateSatellites");
+    } catch (...) {
+        kit::ReportFailure("UpdateSatellites", kit::CurrentExceptionText());
+        st.SatellitesLoaded = false;
+        c.Text1.SetText("Failed to update Satellites");
+        c.Label16.SetText(c.Text1.Text());
+    }
+}
+
+bool SatellitesPanel::MakeGroundTrack(TDateTime ut) {
+    const TSatellites sat = SatelliteByIndex(s.satellites.SelectedSatellite);
+    if (!sat)
+        return false;
+    FreeGroundTrack();
+    // An element set that cannot be propagated has no track (and the old one
+    // belonged to another satellite).
+    if (!sat->Unusable.isEmpty())
+        return false;
+    GroundTrack = BuildGroundTrack(*sat, ut, sceneRadiusFactor());
+    if (h.repaintGlobe)
+        h.repaintGlobe();
+    return true;
+}
+
+void SatellitesPanel::FreeGroundTrack() {
+    FreeGroundTrackNodes(GroundTrack);
+}
+
+void SatellitesPanel::GoToSatellite() {
+    if (!c.CheckSatellites.IsChecked() || !s.satellites.SatellitesLoaded)
+        return;
+    const TSatellites sat = SatelliteByIndex(s.satellites.SelectedSatellite);
+    if (!sat)
+        return;
+    s.observerLatitude = sat->Latitude;
+    s.observerLongitude = sat->Longitude;
+    const kit::Vec3 at = sat->Body ? sat->Body->absolutePosition() : kit::Vec3{};
+    const double f = std::sqrt(at.x * at.x + at.y * at.y + at.z * at.z);
+    // A mark never placed stays at the origin.
+    if (!(f > 1 && f < 1000)) {
+        c.Label11.SetText("Failed to track Satellite");
+        c.Label11.Tag = 0;
+        return;
+    }
+    const TLatLonString t = Convert2DegMinSec(sat->Latitude, sat->Longitude);
+    c.Text2.SetText(t.latitude + " " + t.Longitude);
+    c.RecText1.SetText(c.Text2.Text());
+    if (h.makeOvalIcon)
+        h.makeOvalIcon();
+    if (c.TabControl1.currentIndex() != 1)
+        c.TabControl1.setCurrentIndex(1);
+    // Two zoom steps beyond the mark.
+    c.globe.StartFlight(sat->Latitude, sat->Longitude, -f - 2 * s.zoomStep);
+    MakeGroundTrack(s.universalTime);
+    s.flyAlong = true;
+}
+
+void SatellitesPanel::Flywithme(double latitude, double longitude) {
+    if (!s.flyAlong)
+        return;
+    s.observerLatitude = latitude;
+    s.observerLongitude = longitude;
+    const GlobeFlightTarget t = GlobeFlightTargets(latitude, longitude, 0);
+    c.globe.DummyY->setRotationY(t.rotationY);
+    c.globe.DummyX->setRotationX(t.rotationX);
+    const TLatLonString text = Convert2DegMinSec(latitude, longitude);
+    c.Text2.SetText(text.latitude + " " + text.Longitude);
+    c.RecText1.SetText(c.Text2.Text());
+    if (h.makeOvalIcon)
+        h.makeOvalIcon();
+}
+
+void SatellitesPanel::SatelliteMouseDown(kit::Object3D* sender, double x, double y) {
+    s.satellites.SelectedSatellite = sender->tag();
+    s.pickedKind = pkSatellite;
+    s.flyAlong = false;
+    const TSatellites sat = SatelliteByIndex(s.satellites.SelectedSatellite);
+    if (!sat)
+        return;
+    if (sat->Body) {
+        sat->Body->beginUpdate();
+        sat->Body->setOpacity(1);
+        sat->Body->endUpdate();
+    }
+    c.HintText.SetText(sat->Name + "\n" + altitudeText(sat->Altitude) + " km\n" +
+                       FormatFixed(sat->Velocity, 4, 1) + " km/s");
+    c.HintText.SetPosition(x, y);
+    c.HintText.Tag = 0;
+    c.HintText.SetVisible(true);
+    c.ComboBoxSatellites.SetItemIndex(s.satellites.SelectedSatellite);
+    c.Image2.SetOpacity(1);
+    if (h.satelliteInfoPage)
+        s.infoLink = h.satelliteInfoPage() + QString::number(sat->NORADID);
+    MakeGroundTrack(s.universalTime);
+}
+
+} // namespace kvl
