@@ -116,6 +116,9 @@ inline double& TiltRoll = Shared.Sky.TiltRoll;
 inline double& CompassHeading = Shared.Sky.CompassHeading;
 inline double& TiltRefPitch = Shared.Sky.TiltRefPitch;
 inline double& TiltRefRoll = Shared.Sky.TiltRefRoll;
+inline double& SunElevation = Shared.Sky.SunElevation;
+inline double& SunAzimuth = Shared.Sky.SunAzimuth;
+inline std::uint32_t& ZenithSkyColor = Shared.Sky.ZenithSkyColor;
 
 inline double& MagNorthLatitude = Shared.Geomag.MagNorthLatitude;
 inline double& MagNorthLongitude = Shared.Geomag.MagNorthLongitude;

@@ -19,12 +19,19 @@ inline constexpr double SkyImageCentre = SkyImageSize / 2.0;
 inline constexpr double SkyHorizonRadius = SkyImageSize / 2.7;
 
 // Picture position of the direction of azimuth (degrees from north through
-// east) and elevation (degrees). Elevations past 90 go on beyond the zenith,
-// to the opposite side.
-inline QPointF SkyImagePosition(double azimuth, double elevation) {
-    const double r = SkyHorizonRadius * (1 - elevation / 90);
+// east) and elevation (degrees) on a sky picture of any size: the zenith at
+// `centre`, the horizon on the circle of `horizonRadius` about it. Elevations
+// past 90 go on beyond the zenith, to the opposite side.
+inline QPointF SkyImagePosition(double azimuth, double elevation, QPointF centre,
+                                double horizonRadius) {
+    const double r = horizonRadius * (1 - elevation / 90);
     const double a = azimuth * (std::numbers::pi / 180);
-    return {SkyImageCentre + r * std::sin(a), SkyImageCentre - r * std::cos(a)};
+    return {centre.x() + r * std::sin(a), centre.y() - r * std::cos(a)};
+}
+
+// The same on the 640-pixel pictures of the SKY tab.
+inline QPointF SkyImagePosition(double azimuth, double elevation) {
+    return SkyImagePosition(azimuth, elevation, {SkyImageCentre, SkyImageCentre}, SkyHorizonRadius);
 }
 
 } // namespace kvl

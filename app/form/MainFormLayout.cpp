@@ -195,6 +195,7 @@ void TForm1::CreateControls() {
     CreateSpaceweatherPanels();
     CreateStarsPanel();
     CreateSatellitesPanel();
+    CreateOvalSkyPanel();
 
     TabControl1->addTab(
         TabItem3, QIcon(QPixmap::fromImage(MakeButtonIcon(ButtonIcon::Settings, 32))), QString());

@@ -23,6 +23,7 @@
 #include "skyviews/form/SunPanel.h"
 #include "spaceweather/form/ForecastPanel.h"
 #include "spaceweather/form/KpPanel.h"
+#include "spaceweather/form/OvalSkyPanel.h"
 #include "spaceweather/form/OvalsPanel.h"
 #include "spaceweather/form/PaxtonPanel.h"
 #include "stars/form/StarsPanel.h"
@@ -243,8 +244,13 @@ public:
     void FloatAnimationPaxtonFinish(QObject* sender);
     // The energy-flux overlay on the globe.
     std::unique_ptr<PaxtonPanel> PaxtonOverlay;
+    // The oval on the local sky: the GLOBE tab's icon and the SKY overlay.
+    std::unique_ptr<OvalSkyPanel> OvalSky;
+    void CreateOvalSkyPanel(); // once the controls exist
     void MakeOvalIcon();
     void MakeOvalSkyImage();
+    static int CountOvalPixels(const QImage& bitmap, std::uint32_t a, std::uint32_t b);
+    static double OverlayOpacityFromSun(double elevation);
 
     // ==== globe ====
     void LoadTextures();

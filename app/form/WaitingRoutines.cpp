@@ -22,14 +22,6 @@ void TForm1::TourStep() {
     KVL_WAITING("TourStep");
 }
 
-// ovals
-void TForm1::MakeOvalIcon() {
-    KVL_WAITING("MakeOvalIcon");
-}
-void TForm1::MakeOvalSkyImage() {
-    KVL_WAITING("MakeOvalSkyImage");
-}
-
 // globe
 void TForm1::ComboBoxRocketsChange(QObject*) {
     KVL_WAITING("ComboBoxRocketsChange");
