@@ -103,3 +103,19 @@ TEST_F(OvalSkyFormTest, BeforeTheFirstOvalNothingCovers) {
         for (int x = 0; x < 640; x += 8)
             ASSERT_EQ(qAlpha(overlay.pixel(x, y)), 0) << x << "," << y;
 }
+
+// The first tick builds the ovals and then both pictures, so the GLOBE tab
+// shows its icon and figures from the start and the SKY overlay waits in its
+// layer with the opacity of the Sun of the moment.
+TEST_F(OvalSkyFormTest, FirstTickShowsIconFiguresAndOverlay) {
+    TForm1& f = make();
+    activate();
+    tick();
+    ASSERT_FALSE(OvalState.OvalPointsN.empty());
+    EXPECT_EQ(f.Image10->Bitmap().size(), QSize(250, 250));
+    for (const kit::TextNode* t : {f.Text9, f.Text7, f.Text8})
+        EXPECT_GE(percent(t), 0);
+    EXPECT_EQ(f.Image65->Bitmap().size(), QSize(640, 640));
+    EXPECT_EQ(f.SkyOverlayOpacity, TForm1::OverlayOpacityFromSun(SunElevation));
+    EXPECT_DOUBLE_EQ(f.Image65->Opacity(), f.SkyOverlayOpacity);
+}
