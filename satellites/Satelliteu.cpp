@@ -64,11 +64,11 @@ void ReadTleRecord(const QString& name, const QString& line1In, const QString& l
     const bool readable = number(line1, 2, 6, satnum) && satnum == std::trunc(satnum) &&
                           std::fabs(satnum) < 1e9 && number(line1, 19, 2, yy) &&
                           yy == std::trunc(yy) && yy >= 0 && number(line1, 21, 12, days) &&
-                          number(line1, 34, 10, ndot) && exponentField(line1, 45, nddot) &&
-                          exponentField(line1, 54, bstar) && number(line2, 9, 8, incl) &&
-                          number(line2, 18, 8, node) && number(line2, 27, 7, ecc) && ecc >= 0 &&
-                          number(line2, 35, 8, argp) && number(line2, 44, 8, mo) &&
-                          number(line2, 53, 11, revs);
+                          days >= 0 && days < 367 && number(line1, 34, 10, ndot) &&
+                          exponentField(line1, 45, nddot) && exponentField(line1, 54, bstar) &&
+                          number(line2, 9, 8, incl) && number(line2, 18, 8, node) &&
+                          number(line2, 27, 7, ecc) && ecc >= 0 && number(line2, 35, 8, argp) &&
+                          number(line2, 44, 8, mo) && number(line2, 53, 11, revs);
     if (satnum == std::trunc(satnum) && std::fabs(satnum) < 1e9)
         rec.NORADID = std::int32_t(satnum);
     if (!readable) {
@@ -254,7 +254,9 @@ void PropagateSatellite(Satellites_rec& s, TDateTime ut, double latitude, double
 }
 
 GroundTrackNode* BuildGroundTrack(const Satellites_rec& s, TDateTime t, double k) {
-    const int n = int(RoundHalfEven(s.Period / 2.0));
+    if (!(s.Period > 0) || !std::isfinite(s.Period) || !std::isfinite(t))
+        return nullptr;
+    const int n = int(std::min<double>(RoundHalfEven(s.Period / 2.0), kGroundTrackMaxHalfMinutes));
     GroundTrackNode* head = nullptr;
     GroundTrackNode* tail = nullptr;
     const TDateTime end = t + n / 1440.0;

@@ -97,8 +97,11 @@ void PropagateSatellite(Satellites_rec& s, kvl::TDateTime ut, double latitude, d
 
 // The ground track of a record around t: 2n + 1 nodes a minute apart, n half
 // the period in minutes rounded to even, with fades from 0.2 to 1.0 and scene
-// points at radius (altitude + Earth radius) * k. The caller owns the list
-// (free it with FreeGroundTrackNodes).
+// points at radius (altitude + Earth radius) * k. An orbit longer than four
+// days shows the two days on either side of t (a mean motion near 0 would
+// otherwise ask for millions of nodes every rebuild). The caller owns the list
+// (free it with FreeGroundTrackNodes); none for a record without a period.
+inline constexpr int kGroundTrackMaxHalfMinutes = 2 * 1440;
 GroundTrackNode* BuildGroundTrack(const Satellites_rec& s, kvl::TDateTime t, double k);
 void FreeGroundTrackNodes(GroundTrackNode*& head);
 

@@ -3,6 +3,7 @@
 // track, the checks of a downloaded body and the small geometry helpers.
 
 #include "satellites/Satelliteu.h"
+#include "kit/rtl/LinkedList.h"
 #include "kit/rtl/TextFile.h"
 #include "tests/support/TestEnv.h"
 
@@ -126,6 +127,7 @@ TEST(TleReading, ElementsThePropagatorCannotUseAreRefused) {
         {"blank mean motion", 2, 53, "           ", "Elements unreadable"},
         {"letters in the inclination", 2, 9, " 51.6a69", "Elements unreadable"},
         {"garbled epoch", 1, 21, "138.3x048074", "Elements unreadable"},
+        {"epoch day past the year", 1, 21, "400.00000000", "Elements unreadable"},
         {"zero mean motion", 2, 53, " 0.00000000", "No mean motion"},
         {"negative mean motion", 2, 53, "-1.00000000", "No mean motion"},
         {"eccentricity 1", 2, 27, "9999999", ""},
@@ -244,6 +246,24 @@ TEST(GroundTrack, OneOrbitOfTheIssAroundTheMoment) {
     EXPECT_DOUBLE_EQ(lastFade, 1.0);
     FreeGroundTrackNodes(track);
     EXPECT_EQ(track, nullptr);
+}
+
+TEST(GroundTrack, AVerySlowOrbitShowsTwoDaysEitherSide) {
+    // A mean motion of a tenth of a revolution a day: a 10-day orbit.
+    const QStringList l = stationLines();
+    QString line2 = l[2];
+    line2.replace(52, 11, " 0.10000000");
+    Satellites_rec slow;
+    ReadTleRecord(l[0], l[1], line2, slow);
+    ASSERT_TRUE(slow.Unusable.isEmpty());
+    ASSERT_GT(slow.Period, 10000);
+    const kvl::TDateTime t = EncodeDateTime(2025, 5, 18, 10, 0, 0);
+    GroundTrackNode* track = BuildGroundTrack(slow, t, 1.0 / 12742);
+    EXPECT_EQ(kvl::CountLinkedList(track), 2 * 2880 + 1);
+    EXPECT_NEAR(track->EndTime - track->Time, 4.0, 1e-9);
+    FreeGroundTrackNodes(track);
+    Satellites_rec none;
+    EXPECT_EQ(BuildGroundTrack(none, t, 1.0 / 12742), nullptr);
 }
 
 TEST(DownloadedBody, HoldsAWellFormedElementSet) {

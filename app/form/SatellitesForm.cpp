@@ -1,6 +1,6 @@
-// The window's face of the satellites: builds the panel on the scene and the
-// Advanced page's controls, binds their handlers, and forwards the window's
-// satellite methods to it.
+// The window's methods of the satellites: builds the panel of satellites/form/
+// on the scene and the Advanced page's controls, binds their handlers, and
+// forwards to it.
 
 #include "app/DataFiles.h"
 #include "app/Services.h"
