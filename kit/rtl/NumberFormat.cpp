@@ -124,6 +124,11 @@ QString FormatFixed(double v, int precision, int decimals) {
     if (!isZero(d) && d.exp10 > precision)
         return exponentText(v, precision, 0, false).replace("E+", "E+").trimmed();
     roundDigits(d, std::min(precision, d.exp10 + decimals));
+    // The rounding may carry into one integer digit more (9999.9 to four digits
+    // is 10000); the rounded number decides, as 10000 itself would, or the text
+    // read back and written again would change from one save to the next.
+    if (!isZero(d) && d.exp10 > precision)
+        return exponentText(v, precision, 0, false).trimmed();
     std::string out;
     if (d.negative && !isZero(d))
         out += '-';

@@ -28,6 +28,10 @@ TEST(NumberFormat, FixedRoundsToSignificantDigitsThenPadsDecimals) {
         {9.999, 4, 2, "10.00"},
         {-147.47, 10, 6, "-147.470000"},
         {0.0, 4, 1, "0.0"},
+        {10000.0, 4, 2, "1.000E+4"},
+        {9999.9, 4, 2, "1.000E+4"} /* the carry makes five integer digits */,
+        {-9999.96, 4, 1, "-1.000E+4"},
+        {999.996, 4, 2, "1000.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
