@@ -55,6 +55,10 @@ struct ElSetRec {
            Xi3 = 0, Xl2 = 0, Xl3 = 0, Xl4 = 0, Xlamo = 0, Zmol = 0, Zmos = 0;
     // Resonance integrator: time (min) and state.
     double Atime = 0, Xli = 0, Xni = 0;
+
+    // Member by member: the padding between the members holds no value, so
+    // two equal records need not be equal byte for byte.
+    bool operator==(const ElSetRec&) const = default;
 };
 
 // Gravity model numbers: 0 WGS-72 with the old xke, 1 WGS-72, 2 WGS-84.

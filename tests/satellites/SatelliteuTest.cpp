@@ -65,7 +65,7 @@ TEST(TleReading, ColumnsPastTheSixtyEighthAreNotRead) {
     ReadTleRecord(l[0], l[1].left(68), l[2].left(68), cut);
     for (const Satellites_rec* s : {&longer, &cut}) {
         EXPECT_TRUE(s->Unusable.isEmpty());
-        EXPECT_EQ(std::memcmp(&s->SatRec, &plain.SatRec, sizeof plain.SatRec), 0);
+        EXPECT_TRUE(s->SatRec == plain.SatRec);
     }
 }
 
