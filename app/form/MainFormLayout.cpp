@@ -196,6 +196,7 @@ void TForm1::CreateControls() {
     CreateStarsPanel();
     CreateSatellitesPanel();
     CreateOvalSkyPanel();
+    CreateSitesPanels();
 
     TabControl1->addTab(
         TabItem3, QIcon(QPixmap::fromImage(MakeButtonIcon(ButtonIcon::Settings, 32))), QString());

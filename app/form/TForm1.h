@@ -10,6 +10,8 @@
 #include "app/LayoutScales.h"
 #include "app/SharedState.h"
 #include "app/form/FormControls.h"
+#include "app/form/SitesPanel.h"
+#include "app/form/TimeChoicePanel.h"
 #include "astro/Kvelary3Du.h"
 #include "globe/GlobeInteraction.h"
 #include "globe/GlobeScene.h"
@@ -91,6 +93,9 @@ public:
     TLayoutScales Scales;
 
     // ==== app: sites and time choice ====
+    std::unique_ptr<SitesPanel> Sites;
+    std::unique_ptr<TimeChoicePanel> TimeChoice;
+    void CreateSitesPanels();
     // Refills the site box from the list (no selection) and renumbers the sites.
     void FillSiteCombo();
     // Selects the site of the box's index; flies there only when the sender is
