@@ -23,16 +23,19 @@ const QStringList ProgramFolders = QStringList{"app", "kit"} + Subsystems;
 
 // Computing files that rightly draw with the canvas or hold the 3D scene.
 const QStringList DrawingFiles = {
-    "globe/GlobeScene",         // the scene itself
-    "globe/GlobeInteraction",   // its camera rig
-    "globe/FrameCanvas",        // the render event's canvas
-    "globe/StarPicking",        // picks through the scene's projection
-    "globe/MoonGlyph",          // the moon glyph picture
-    "spaceweather/KpChart",     // the FCST chart
-    "spaceweather/KpGauges",    // the gauge faces and needles
-    "skyviews/SunPlot",         // the SUN tab's plot
-    "skyviews/SkyLayerPicture", // the clear-sky layer's picture
-    "skyviews/SunStrip",        // the SUN tab's sky-colour strip
+    "globe/GlobeScene",             // the scene itself
+    "globe/GlobeInteraction",       // its camera rig
+    "globe/FrameCanvas",            // the render event's canvas
+    "globe/StarPicking",            // picks through the scene's projection
+    "globe/MoonGlyph",              // the moon glyph picture
+    "spaceweather/KpChart",         // the FCST chart
+    "spaceweather/KpGauges",        // the gauge faces and needles
+    "skyviews/SunPlot",             // the SUN tab's plot
+    "skyviews/SkyLayerPicture",     // the clear-sky layer's picture
+    "skyviews/SunStrip",            // the SUN tab's sky-colour strip
+    "skyviews/SkyView",             // the SKY view's picture
+    "skyviews/SunGlyph",            // the Sun drawn on the sky view and the SUN plot
+    "spaceweather/OvalSkyPictures", // the oval icon and the sky overlay
 };
 
 struct Source {
