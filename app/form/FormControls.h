@@ -149,8 +149,10 @@ struct FormControls {
     kit::ImageNode* Image63 = nullptr;
     kit::ImageNode* Image51 = nullptr;
     kit::ImageNode* Image64 = nullptr;
-    kit::RectangleNode* Rectangle1 = nullptr; // info boxes of the view
-    kit::RectangleNode* Rectangle4 = nullptr;
+    kit::RectangleNode* Rectangle1 = nullptr; // info box of the pick, on Image6
+    kit::TextNode* Text6 = nullptr;
+    kit::RectangleNode* Rectangle4 = nullptr; // satellite hint, on Image6
+    kit::TextNode* Text12 = nullptr;
 
     // SUN
     kit::NodeHost* SunHost = nullptr;

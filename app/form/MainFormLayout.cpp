@@ -192,6 +192,7 @@ void TForm1::CreateControls() {
     CreateOtherPages();
     CreateGlobeScene();
     CreateSkyColourPanel();
+    CreateSkyViewPanel();
     CreateSpaceweatherPanels();
     CreateStarsPanel();
     CreateSatellitesPanel();
@@ -466,8 +467,20 @@ void TForm1::CreateSkyPage() {
     Image6 = picture(Rectangle2, "Image6", 0, 50, 400, 400);
     Image65 = picture(Rectangle2, "Image65", 0, 50, 400, 400);
     Image65->SetHitTest(false);
-    Rectangle1 = box(Rectangle2, "Rectangle1", 8, 80, 140, 60, 0x00000000);
-    Rectangle4 = box(Rectangle2, "Rectangle4", 252, 380, 140, 60, 0x00000000);
+    // The info boxes move, scale and turn with the picture they describe.
+    auto infoBox = [](kit::Node* view, const char* name, const char* textName,
+                      kit::TextNode*& label) {
+        kit::RectangleNode* b = box(view, name, 0, 0, 160, 64, 0x00000000);
+        b->SetVisible(false);
+        label = text(b, textName, 0, 0, 160, 64, 14);
+        label->SetOpacity(0.9);
+        label->SetAlign(kit::TextAlign::Leading, kit::TextAlign::Leading);
+        label->SetWordWrap(false);
+        label->SetAutoSize(true);
+        return b;
+    };
+    Rectangle1 = infoBox(Image6, "Rectangle1", "Text6", Text6);
+    Rectangle4 = infoBox(Image6, "Rectangle4", "Text12", Text12);
     RecText1 = text(r, "RecText1", 28, 4, 300, 34);
     RecText2 = text(r, "RecText2", 28, 38, 300, 34);
     Rectext6 = text(r, "Rectext6", 0, 0, 200, 20, 12, kit::TextAlign::Center);

@@ -22,6 +22,7 @@
 #include "kit/2D/FloatAnimation.h"
 #include "satellites/form/SatellitesPanel.h"
 #include "skyviews/form/SkyColourPanel.h"
+#include "skyviews/form/SkyViewPanel.h"
 #include "skyviews/form/SunPanel.h"
 #include "spaceweather/form/ForecastPanel.h"
 #include "spaceweather/form/KpPanel.h"
@@ -366,6 +367,12 @@ public:
     std::unique_ptr<SkyColourPanel> SkyColour;
     void CreateSkyColourPanel();
     void MakeSkyView();
+    // The info box beside the pick and the satellite hint, at a point of Image6.
+    void ShowInfo(double x, double y, const QString& text);
+    void ShowInfoSatelliteHint(double x, double y, const QString& text);
+    // The sky view, made once the controls and the globe scene exist.
+    std::unique_ptr<SkyViewPanel> SkyViewer;
+    void CreateSkyViewPanel();
     void MakeCompass();
     void MakeCompassHorizon();
     void CalcSunMoonDay();

@@ -34,9 +34,6 @@ void TForm1::KillRockets() {
 void TForm1::Image12Click(QObject*) {
     KVL_WAITING("Image12Click");
 }
-void TForm1::MakeSkyView() {
-    KVL_WAITING("MakeSkyView");
-}
 void TForm1::MakeCompass() {
     KVL_WAITING("MakeCompass");
 }
