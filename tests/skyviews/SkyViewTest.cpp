@@ -506,3 +506,44 @@ TEST(SkyBezel, MarksEverySixDegreesJustOutsideTheRing) {
     EXPECT_GT(alpha(0.6, 0.8), 100);
     EXPECT_EQ(alpha(30.9, 0.8), 0);
 }
+
+// The mark's heading comes from its move across the picture since the last
+// drawing; a move along one axis alone, or none, keeps the last heading.
+TEST_F(SkyViewPicture, SatelliteHeadingAndWhichMarksAreDrawn) {
+    const QPointF p = SkyImagePosition(100, 50); // clear of the grid
+    struct Case {
+        const char* what;
+        double fromX, fromY, distance;
+        double heading; // after the drawing
+        bool drawn;
+    } cases[] = {
+        {"first drawing after loading: from the corner", 0, 0, 7, std::atan2(p.x(), p.y()) / Rad,
+         true},
+        {"up and to the right", p.x() - 3, p.y() + 3, 7, 135, true}, // y grows downward
+        {"no move", p.x(), p.y(), 7, 123, true},
+        {"sideways only", p.x() - 5, p.y(), 7, 123, true},
+        {"mark at the origin", 0, 0, 1, std::atan2(p.x(), p.y()) / Rad, false},
+        {"mark far out", 0, 0, 1000, std::atan2(p.x(), p.y()) / Rad, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<SkyViewSatellite> list(1);
+        SkyViewSatellite& s = list[0];
+        s.Altitude = 400;
+        s.Azimuth = 100;
+        s.Elevation = 50;
+        s.markDistance = c.distance;
+        s.X = c.fromX;
+        s.Y = c.fromY;
+        s.Heading = 123;
+        SkyViewInput in = pole();
+        in.satellites = &list;
+        in.showAllSatellites = true;
+        const SkyViewResult r = DrawSkyView(in);
+        EXPECT_TRUE(r.satellitesDrawn);
+        EXPECT_NEAR(s.Heading, c.heading, 1e-9);
+        EXPECT_EQ(QPointF(s.X, s.Y), p);
+        // The cross's body covers its place, grey inside a white outline.
+        EXPECT_EQ(qAlpha(at(r.picture, p)) > 0, c.drawn);
+    }
+}
