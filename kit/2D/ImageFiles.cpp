@@ -53,7 +53,7 @@ bool SaveImageFile(const QImage& image, const QString& path, int quality) {
         return false;
     const QByteArray bytes = EncodeImageFile(image, path, quality);
     // Written beside the target and renamed, so a failure never leaves half a file.
-    return !bytes.isEmpty() && kvl::WriteFileAtomic(path, bytes);
+    return !bytes.isEmpty() && kit::WriteFileAtomic(path, bytes);
 }
 
 bool ReinstallIfCutOff(const QImage& picture, const QString& path) {

@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 #include <QTextCodec>
 
-namespace kvl {
+namespace kit {
 
 ContentType ParseContentType(const QByteArray& header) {
     ContentType ct;
@@ -36,4 +36,4 @@ QString DecodeHttpBody(const QByteArray& body, const QString& charset) {
     return utf8.decode(body);
 }
 
-} // namespace kvl
+} // namespace kit

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace kvl {
+namespace kit {
 
 struct ContentType {
     QString mediaType; // "text/plain", lower case, empty when absent
@@ -17,4 +17,9 @@ struct ContentType {
 ContentType ParseContentType(const QByteArray& header);
 QString DecodeHttpBody(const QByteArray& body, const QString& charset);
 
-} // namespace kvl
+} // namespace kit
+
+// The program's own namespace sees the kit's names as its own.
+namespace kvl {
+using namespace kit;
+}

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <set>
 
-namespace kvl {
+namespace kit {
 
 namespace {
 
@@ -217,4 +217,4 @@ HttpResponse HttpClient::request(const QByteArray& verb, const QUrl& url) {
     return r;
 }
 
-} // namespace kvl
+} // namespace kit

@@ -28,7 +28,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace kvl {
+namespace kit {
 
 class HttpClient {
 public:
@@ -80,4 +80,9 @@ private:
     QNetworkReply* m_reply = nullptr;             // touched only by the owning thread
 };
 
-} // namespace kvl
+} // namespace kit
+
+// The program's own namespace sees the kit's names as its own.
+namespace kvl {
+using namespace kit;
+}

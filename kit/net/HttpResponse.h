@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace kvl {
+namespace kit {
 
 struct HttpResponse {
     enum class Error {
@@ -32,4 +32,9 @@ struct HttpResponse {
     bool ok() const { return completed && status > 0 && status < 400; }
 };
 
-} // namespace kvl
+} // namespace kit
+
+// The program's own namespace sees the kit's names as its own.
+namespace kvl {
+using namespace kit;
+}

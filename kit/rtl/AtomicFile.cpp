@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace kvl {
+namespace kit {
 
 namespace {
 WriteStageFault& stageFault() {
@@ -146,4 +146,4 @@ void SetWriteFaultInjector(std::function<bool(const QString&)> injector) {
     pathFault() = std::move(injector);
 }
 
-} // namespace kvl
+} // namespace kit

@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-namespace kvl {
+namespace kit {
 
 // The steps of a replacement, each of which the system may refuse.
 enum class WriteStage { Create, Write, Sync, Close, Commit };
@@ -35,4 +35,9 @@ void SetWriteStageFault(WriteStageFault fault);
 // after the temporary file was written, as a full disk would make it.
 void SetWriteFaultInjector(std::function<bool(const QString& path)> injector);
 
-} // namespace kvl
+} // namespace kit
+
+// The program's own namespace sees the kit's names as its own.
+namespace kvl {
+using namespace kit;
+}

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <mutex>
 
-namespace kvl {
+namespace kit {
 
 namespace {
 std::mutex g_mutex;
@@ -23,8 +23,12 @@ void Clock::install(std::shared_ptr<Clock> clock) {
     current() = clock ? std::move(clock) : std::make_shared<SystemClock>();
 }
 
-TDateTime SystemClock::nowUT() const { return FromQDateTime(QDateTime::currentDateTimeUtc()); }
+TDateTime SystemClock::nowUT() const {
+    return FromQDateTime(QDateTime::currentDateTimeUtc());
+}
 
-int SystemClock::utcOffsetSeconds() const { return QDateTime::currentDateTime().offsetFromUtc(); }
+int SystemClock::utcOffsetSeconds() const {
+    return QDateTime::currentDateTime().offsetFromUtc();
+}
 
-} // namespace kvl
+} // namespace kit

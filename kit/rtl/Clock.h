@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace kvl {
+namespace kit {
 
 class Clock {
 public:
@@ -31,7 +31,8 @@ public:
 // A clock that stands still until told otherwise.
 class ManualClock : public Clock {
 public:
-    explicit ManualClock(TDateTime ut = 0, int offsetSeconds = 0) : m_ut(ut), m_offset(offsetSeconds) {}
+    explicit ManualClock(TDateTime ut = 0, int offsetSeconds = 0)
+        : m_ut(ut), m_offset(offsetSeconds) {}
     TDateTime nowUT() const override { return m_ut; }
     int utcOffsetSeconds() const override { return m_offset; }
     void set(TDateTime ut) { m_ut = ut; }
@@ -43,4 +44,9 @@ private:
     int m_offset;
 };
 
-} // namespace kvl
+} // namespace kit
+
+// The program's own namespace sees the kit's names as its own.
+namespace kvl {
+using namespace kit;
+}

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace kvl {
+namespace kit {
 
 namespace {
 const char* const kShortDay[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -182,4 +182,4 @@ QString DateTimeToStr(TDateTime t) {
     return DateToStr(t) + " " + TimeToStr(t);
 }
 
-} // namespace kvl
+} // namespace kit

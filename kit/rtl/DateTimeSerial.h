@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace kvl {
+namespace kit {
 
 using TDateTime = double;
 
@@ -47,4 +47,9 @@ QString TimeToStr(TDateTime t);
 // Short date, and the time after a blank unless the time is exactly midnight.
 QString DateTimeToStr(TDateTime t);
 
-} // namespace kvl
+} // namespace kit
+
+// The program's own namespace sees the kit's names as its own.
+namespace kvl {
+using namespace kit;
+}

@@ -2,7 +2,7 @@
 // The program keeps its records in singly linked lists of nodes made with new,
 // each with a Next pointer; these are the walks every such list needs.
 
-namespace kvl {
+namespace kit {
 
 // Deletes every node from head on; head is null before the first delete, so
 // nothing can reach a node while it goes.
@@ -34,4 +34,9 @@ template <typename Node> int CountLinkedList(const Node* head) {
     return n;
 }
 
-} // namespace kvl
+} // namespace kit
+
+// The program's own namespace sees the kit's names as its own.
+namespace kvl {
+using namespace kit;
+}

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-namespace kvl {
+namespace kit {
 
 namespace {
 
@@ -305,4 +305,4 @@ bool TryStrToFloat(QStringView s, double& out) {
     return true;
 }
 
-} // namespace kvl
+} // namespace kit

@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <cstdint>
 
-namespace kvl {
+namespace kit {
 
 // Round to the nearest integer, halves to the even neighbour.
 std::int64_t RoundHalfEven(double v);
@@ -36,4 +36,9 @@ std::int64_t StrToIntLenient(QStringView s);
 // Strict conversion used where the text must be a number: false when it is not.
 bool TryStrToFloat(QStringView s, double& out);
 
-} // namespace kvl
+} // namespace kit
+
+// The program's own namespace sees the kit's names as its own.
+namespace kvl {
+using namespace kit;
+}

@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace kvl {
+namespace kit {
 
 namespace {
 QTextCodec* ansiCodec() {
@@ -197,4 +197,4 @@ double TokenReader::readTrimmedReal() {
     return StrToFloatLenient(readTrimmedLine());
 }
 
-} // namespace kvl
+} // namespace kit

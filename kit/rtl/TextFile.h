@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kvl {
+namespace kit {
 
 QString DecodeAnsi(const QByteArray& bytes);
 QByteArray EncodeAnsi(const QString& text);
@@ -52,4 +52,9 @@ private:
     int m_line = 0;
 };
 
-} // namespace kvl
+} // namespace kit
+
+// The program's own namespace sees the kit's names as its own.
+namespace kvl {
+using namespace kit;
+}

@@ -8,7 +8,7 @@
 #include <QMetaObject>
 #include <QThread>
 
-namespace kvl {
+namespace kit {
 
 namespace {
 // Set on the thread of runOnWorkerAndWait(), whose caller cannot take a hand-over.
@@ -183,4 +183,4 @@ void WorkerRegistry::runOnWorkerAndWait(const std::function<void()>& body, const
     delete t;
 }
 
-} // namespace kvl
+} // namespace kit

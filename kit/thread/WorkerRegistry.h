@@ -21,7 +21,7 @@
 #include <list>
 #include <memory>
 
-namespace kvl {
+namespace kit {
 
 class WorkerRegistry {
 public:
@@ -67,4 +67,9 @@ private:
     std::list<std::shared_ptr<Pending>> m_pending;
 };
 
-} // namespace kvl
+} // namespace kit
+
+// The program's own namespace sees the kit's names as its own.
+namespace kvl {
+using namespace kit;
+}

@@ -24,13 +24,13 @@ DateBox::DateBox(QWidget* parent)
     });
 }
 
-kvl::TDateTime DateBox::Date() const {
+kit::TDateTime DateBox::Date() const {
     const QDate d = m_edit->date();
-    return kvl::EncodeDate(d.year(), d.month(), d.day());
+    return kit::EncodeDate(d.year(), d.month(), d.day());
 }
 
-void DateBox::SetDate(kvl::TDateTime t) {
-    const kvl::DateParts p = kvl::DecodeDateTime(t);
+void DateBox::SetDate(kit::TDateTime t) {
+    const kit::DateParts p = kit::DecodeDateTime(t);
     m_edit->setDate(QDate(p.year, p.month, p.day));
 }
 
@@ -42,13 +42,13 @@ TimeBox::TimeBox(QWidget* parent) : QTimeEdit(parent) {
     });
 }
 
-kvl::TDateTime TimeBox::Time() const {
+kit::TDateTime TimeBox::Time() const {
     const QTime t = time();
-    return kvl::EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
+    return kit::EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
 }
 
-void TimeBox::SetTime(kvl::TDateTime t) {
-    const kvl::DateParts p = kvl::DecodeDateTime(t);
+void TimeBox::SetTime(kit::TDateTime t) {
+    const kit::DateParts p = kit::DecodeDateTime(t);
     setTime(QTime(p.hour, p.minute, p.second, p.msec));
 }
 

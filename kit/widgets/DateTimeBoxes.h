@@ -21,8 +21,8 @@ public:
     std::function<void(QObject* sender)> OnChange;
     std::function<void(QObject* sender)> OnCheckChanged;
 
-    kvl::TDateTime Date() const;
-    void SetDate(kvl::TDateTime t); // the date part of t
+    kit::TDateTime Date() const;
+    void SetDate(kit::TDateTime t); // the date part of t
     bool IsChecked() const { return m_check->isChecked(); }
     void SetChecked(bool on) { m_check->setChecked(on); }
     QDateEdit* edit() const { return m_edit; }
@@ -38,8 +38,8 @@ class TimeBox : public QTimeEdit {
 public:
     explicit TimeBox(QWidget* parent = nullptr);
     std::function<void(QObject* sender)> OnChange;
-    kvl::TDateTime Time() const;    // fraction of a day
-    void SetTime(kvl::TDateTime t); // the time part of t
+    kit::TDateTime Time() const;    // fraction of a day
+    void SetTime(kit::TDateTime t); // the time part of t
     int Tag = 0;
 };
 

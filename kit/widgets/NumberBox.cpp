@@ -9,7 +9,7 @@ namespace kit {
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {}
 
 bool NumberBox::TryValue(double& v) const {
-    return kvl::TryStrToFloat(text(), v);
+    return kit::TryStrToFloat(text(), v);
 }
 
 void NumberBox::SetValue(double v) {

@@ -15,7 +15,7 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
 }
 
 void TrackBar::SetValue(double v) {
-    setValue(int(kvl::RoundHalfEven(v)));
+    setValue(int(kit::RoundHalfEven(v)));
 }
 
 void TrackBar::mousePressEvent(QMouseEvent* e) {
