@@ -98,6 +98,7 @@ inline TPickedKind& PickedKind = Shared.Globe.PickedKind;
 inline int& PickedStar = Shared.Globe.PickedStar;
 inline int& PickedBody = Shared.Globe.PickedBody;
 inline bool& RocketLoaded = Shared.Globe.RocketLoaded;
+inline QString& RocketName = Shared.Globe.RocketName;
 inline double& SiteMarkRadius = Shared.Globe.SiteMarkRadius;
 inline double& ObserverMarkRadius = Shared.Globe.ObserverMarkRadius;
 inline double& ObserverPointerRadius = Shared.Globe.ObserverPointerRadius;

@@ -4,6 +4,7 @@
 
 #include "astro/SceneRadii.h"
 
+#include <QString>
 #include <array>
 
 // What the pointer line and the info line follow. The settings file stores
@@ -25,7 +26,8 @@ struct GlobeState {
     TPickedKind PickedKind = pkNothing;
     int PickedStar = -1;
     int PickedBody = 0;
-    bool RocketLoaded = false;
+    bool RocketLoaded = false; // the chosen flight was read completely
+    QString RocketName;        // resource and file name of the chosen flight
     double SiteMarkRadius = kvl::kMarkLineRadius;
     double ObserverMarkRadius = kvl::kObserverMarkRadius;
     double ObserverPointerRadius = kvl::kObserverPointerRadius;

@@ -240,6 +240,7 @@ void TForm1::CreateControls() {
     CreateKpControls();
     CreatePaxtonPanel();
     CreateSunPanel();
+    CreateRocketsPanel();
     ShowTerminator->OnChange = [this](QObject*) { RepaintGlobe(); };
     // Keys reach the form whatever child has the focus.
     qApp->installEventFilter(this);

@@ -18,6 +18,7 @@
 #include "globe/PointerTargets.h"
 #include "globe/form/BodiesPanel.h"
 #include "globe/form/GlobePanel.h"
+#include "globe/form/RocketsPanel.h"
 #include "kit/2D/Canvas.h"
 #include "kit/2D/FloatAnimation.h"
 #include "satellites/form/SatellitesPanel.h"
@@ -289,6 +290,8 @@ public:
     void BodyInfo(int body);
     void ComboBoxRocketsChange(QObject* sender);
     void KillRockets();
+    std::unique_ptr<kvl::RocketsPanel> Rockets;
+    void CreateRocketsPanel();      // after the settings page's controls
     void ShowStarmap(bool starmap); // Starmap shown and Aster hidden, or the reverse
     void HidePaxton();
     // The render event of SphereEarth: the frame's lines, cubes and marker spheres.

@@ -22,14 +22,6 @@ void TForm1::TourStep() {
     KVL_WAITING("TourStep");
 }
 
-// globe
-void TForm1::ComboBoxRocketsChange(QObject*) {
-    KVL_WAITING("ComboBoxRocketsChange");
-}
-void TForm1::KillRockets() {
-    KVL_WAITING("KillRockets");
-}
-
 // sky and Sun views
 void TForm1::Image12Click(QObject*) {
     KVL_WAITING("Image12Click");
