@@ -3,8 +3,7 @@
 
 #include "app/form/TForm1.h"
 #include "globe/MoonPhase.h"
-#include "kit/scene/Mesh3D.h"
-#include "satellites/Satelliteu.h"
+#include "satellites/SkySatellites.h"
 #include "skyviews/SkyColoru.h"
 
 void TForm1::InitSkyCoefficients() {
@@ -48,30 +47,9 @@ void TForm1::CreateSkyViewPanel() {
         return kvl::SkyMoonLook{Image5->Bitmap(), kvl::MoonPhaseName};
     };
     hooks.asterRadius = [this] { return Globe ? Globe->Aster->scale().x / 2.0 : 0.0; };
-    hooks.readSatellites = [] {
-        std::vector<kvl::SkyViewSatellite> list;
-        for (TSatellites p = SatelliteList; p; p = p->Next) {
-            kvl::SkyViewSatellite s;
-            s.index = p->index;
-            s.Name = p->Name;
-            s.Altitude = p->Altitude;
-            s.Azimuth = p->Azimuth;
-            s.Elevation = p->Elevation;
-            s.markDistance = p->Body ? p->Body->absolutePosition().length() : 0;
-            s.X = p->X;
-            s.Y = p->Y;
-            s.Heading = p->Heading;
-            list.push_back(s);
-        }
-        return list;
-    };
+    hooks.readSatellites = [] { return SkyViewSatellitesOf(SatelliteList); };
     hooks.writeSatellites = [](const std::vector<kvl::SkyViewSatellite>& list) {
-        size_t i = 0;
-        for (TSatellites p = SatelliteList; p && i < list.size(); p = p->Next, ++i) {
-            p->X = list[i].X;
-            p->Y = list[i].Y;
-            p->Heading = list[i].Heading;
-        }
+        StoreSkyViewPositions(list, SatelliteList);
     };
     SkyViewer = std::make_unique<SkyViewPanel>(controls, shared, std::move(hooks));
 }
