@@ -3,14 +3,10 @@
 // the first refresh (one tick a second). The goal is under 1 % of one core.
 // Run under Xvfb; the X server's own work is not counted.
 
-#include "app/DataFiles.h"
-#include "app/Services.h"
 #include "app/form/TForm1.h"
 #include "bench/FreshHome.h"
 
-#include <QDir>
 #include <QEventLoop>
-#include <QSettings>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -27,18 +23,6 @@ void runFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-void pointServicesAtLoopback() {
-    QDir().mkpath(DataFolderPath());
-    QSettings ini(DataFilePath("Services.ini"), QSettings::IniFormat);
-    ini.beginGroup("Services");
-    for (const char* key : {"ForecastService", "TLEProvider", "Encyclopedia", "WeatherMap",
-                            "ReverseGeocoding", "SatelliteInfo", "SpaceWeatherHome", "DemoVideo"})
-        ini.setValue(key, "http://127.0.0.1:9");
-    ini.endGroup();
-    ini.sync();
-    ReloadServices();
 }
 
 void GlobeIdle(benchmark::State& state) {
@@ -63,5 +47,5 @@ BENCHMARK(GlobeIdle)->Arg(30)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunInFreshHome(argc, argv, pointServicesAtLoopback);
+    return RunInFreshHome(argc, argv, PointServicesAtLoopback);
 }
