@@ -2,6 +2,7 @@
 
 #include "globe/GlobeMath.h"
 #include "kit/2D/ImageFiles.h"
+#include "kit/rtl/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,15 @@ namespace {
 // Built-in pictures of bodies without a file in the data folder.
 QImage builtIn(const char* resource) {
     return QImage(QStringLiteral(":/") + resource);
+}
+
+// The bytes of the PNG file installed for a built-in picture: encoded at
+// build time, or here when the build had none.
+QByteArray installedBytes(const char* resource) {
+    QFile encoded(QStringLiteral(":/png/") + resource);
+    if (encoded.open(QIODevice::ReadOnly))
+        return encoded.readAll();
+    return kit::EncodeImageFile(builtIn(resource), QStringLiteral("picture.png"));
 }
 
 kit::Material3D* light(kit::Scene3D& s, const QString& name, QRgb diffuse, QRgb ambient,
@@ -278,12 +288,20 @@ void GlobeScene::LoadTextures(const QString& dataFolder) {
     };
     for (const Row& r : rows) {
         const QString path = dataFolder + "/" + r.file;
-        if (!QFile::exists(path) && !kit::SaveImageFile(builtIn(r.resource), path))
+        const QByteArray whole = installedBytes(r.resource);
+        QFile file(path);
+        const QByteArray have = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+        // The material already holds the built-in picture, so a file that is
+        // (or becomes) the installed copy needs no decoding. A copy cut short
+        // by a kill during an earlier install is installed again; a picture
+        // the user put there is never replaced.
+        const bool installed = !whole.isEmpty() && have == whole;
+        const bool cutOff =
+            !whole.isEmpty() && have.size() < whole.size() && whole.startsWith(have);
+        if (!installed && cutOff && !WriteFileAtomic(path, whole))
             continue;
-        // A copy cut short by a kill during an earlier install is installed
-        // again; a picture the user put there is never replaced.
-        if (!r.material->loadTexture(path) &&
-            !(kit::ReinstallIfCutOff(builtIn(r.resource), path) && r.material->loadTexture(path)))
+        if (!installed && !cutOff && !r.material->loadTexture(path))
             continue;
         r.sphere->setVisible(r.show);
     }

@@ -35,8 +35,9 @@ public:
     kit::Scene3D& scene() { return m_scene; }
 
     // Installs the four textures and the icon into the data folder (each file
-    // from its built-in picture when missing), then loads each file into its
-    // material. A texture that fails keeps its built-in picture.
+    // from its built-in picture when missing or cut off), then loads each file
+    // that is not the installed copy into its material. A texture that fails
+    // keeps its built-in picture.
     void LoadTextures(const QString& dataFolder);
     // F1: the user's own Earth picture; false (texture unchanged) on failure.
     bool LoadCustomEarthTexture(const QString& path);

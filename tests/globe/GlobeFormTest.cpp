@@ -234,10 +234,20 @@ TEST_F(GlobeForm, F1LoadsTheChosenPictureAndABadFileKeepsTheOldOne) {
 }
 
 TEST_F(GlobeForm, FirstShowingInstallsTheTexturesAndTheIcon) {
-    for (const char* name : {"EarthMap_2048x1024.png", "EarthMapNight_2048x1024.png",
-                             "TychoII_2048x1024.png", "Asterism_2048x1024.png"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(QImage(DataFilePath(name)).size(), QSize(2048, 1024));
+    // Each file holds exactly the built-in picture the view shows.
+    const struct {
+        const char* name;
+        kit::Material3D* material;
+    } files[] = {{"EarthMap_2048x1024.png", g().LightMaterialSourceEarth},
+                 {"EarthMapNight_2048x1024.png", g().LightMaterialSourceCities},
+                 {"TychoII_2048x1024.png", g().TextureMaterialSourceStars},
+                 {"Asterism_2048x1024.png", g().TextureMaterialSourceAster}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QImage installed =
+            QImage(DataFilePath(file.name)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(installed.size(), QSize(2048, 1024));
+        EXPECT_TRUE(installed == file.material->texture().convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_EQ(QImage(DataFilePath("ICON64x64.png")).size(), QSize(64, 64));
     EXPECT_TRUE(g().Starmap->isVisible());
