@@ -1,6 +1,6 @@
 // CPU of the program sitting on the GLOBE tab: the window shown, every
 // service pointed at 127.0.0.1, measured over 30 s of its own event loop after
-// the first refresh (one tick a second). The goal is under 1 % of one core.
+// the first refresh (one tick a second). The goal is under 0.5 % of one core.
 // Run under Xvfb; the X server's own work is not counted.
 
 #include "app/form/TForm1.h"

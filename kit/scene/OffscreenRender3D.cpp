@@ -60,6 +60,10 @@ bool OffscreenRender3D::isValid() const {
     return d->valid;
 }
 
+QOpenGLContext* OffscreenRender3D::context() const {
+    return &d->context;
+}
+
 QImage OffscreenRender3D::render(Scene3D& scene, int width, int height) {
     if (!d->prepare(width, height))
         return {};

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <memory>
 
+class QOpenGLContext;
+
 namespace kit {
 
 class Scene3D;
@@ -17,6 +19,8 @@ public:
 
     // False when no OpenGL 3.3 core context can be had.
     bool isValid() const;
+    // Its context (valid or not).
+    QOpenGLContext* context() const;
     // The frame, or a null picture when invalid.
     QImage render(Scene3D& scene, int width, int height);
     // Draws without reading back (for timing the frame alone); glFinish'ed.

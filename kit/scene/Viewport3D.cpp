@@ -1,32 +1,23 @@
 #include "kit/scene/Viewport3D.h"
 
-#include "kit/scene/GlRenderer3D.h"
+#include "kit/scene/OffscreenRender3D.h"
 
 #include <QGestureEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
-#include <QOpenGLFramebufferObject>
 #include <QPainter>
 #include <QPanGesture>
 #include <QPinchGesture>
-#include <QSurfaceFormat>
 #include <QTapGesture>
 #include <QWheelEvent>
 #include <cmath>
 
 namespace kit {
 
-Viewport3D::Viewport3D(QWidget* parent) : QOpenGLWidget(parent) {
-    QSurfaceFormat f = format();
-    f.setVersion(3, 3);
-    f.setProfile(QSurfaceFormat::CoreProfile);
-    f.setDepthBufferSize(24);
-    setFormat(f);
+Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     // Every frame covers the whole view, so the widgets beneath it need not be
-    // painted first: without this, each repaint of the view (the clock's once a
-    // second) repainted the whole window under it in the backing store.
+    // painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     grabGesture(Qt::PinchGesture);
     grabGesture(Qt::PanGesture);
@@ -36,63 +27,39 @@ Viewport3D::Viewport3D(QWidget* parent) : QOpenGLWidget(parent) {
 
 Viewport3D::~Viewport3D() {
     m_scene.setChangeHandler(nullptr);
-    // The base class destroys the context after this destructor has run; its
-    // aboutToBeDestroyed must not call back into the part already gone.
-    if (context())
-        disconnect(context(), nullptr, this, nullptr);
-    releaseRenderer();
 }
 
-void Viewport3D::releaseRenderer() {
-    if (!m_renderer)
-        return;
-    if (context() && context()->isValid()) {
-        makeCurrent();
-        m_renderer->release();
-        m_frame.reset();
-        doneCurrent();
-    }
-    m_renderer.reset();
-    m_frame.reset();
+QOpenGLContext* Viewport3D::context() const {
+    return m_renderer ? m_renderer->context() : nullptr;
 }
 
-void Viewport3D::initializeGL() {
-    m_renderer = std::make_unique<GlRenderer3D>();
-    if (!m_renderer->initialize())
-        m_renderer.reset();
-    connect(
-        context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { releaseRenderer(); },
-        Qt::DirectConnection);
+QImage Viewport3D::grabFramebuffer() {
+    return grab().toImage();
 }
 
-void Viewport3D::paintGL() {
+void Viewport3D::paintEvent(QPaintEvent*) {
     const double dpr = devicePixelRatioF();
     const QSize size(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
-    if (m_renderer && size.width() > 0 && size.height() > 0) {
-        // The 3D pass is drawn again only when the scene changed; a repaint for
-        // the painted controls alone copies the last one.
-        if (!m_frame || m_frame->size() != size || m_frameRevision != m_scene.revision()) {
-            if (!m_frame || m_frame->size() != size)
-                m_frame = std::make_unique<QOpenGLFramebufferObject>(
-                    size, QOpenGLFramebufferObject::CombinedDepthStencil);
-            m_frame->bind();
-            m_renderer->render(m_scene, size.width(), size.height());
-            m_frameRevision = m_scene.revision();
-            ++m_framesRendered;
-        }
-        QOpenGLExtraFunctions* f = context()->extraFunctions();
-        f->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frame->handle());
-        f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, defaultFramebufferObject());
-        f->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
-                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        f->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+    // The OpenGL context is made on the first paint, when the view is shown.
+    if (!m_renderer)
+        m_renderer = std::make_unique<OffscreenRender3D>();
+    // The 3D pass runs off screen, and only when the scene changed; the window
+    // is then composed in plain raster, so a repaint for the painted controls
+    // alone (the clock's once a second) never starts OpenGL.
+    if (m_renderer->isValid() && size.width() > 0 && size.height() > 0 &&
+        (m_frame.size() != size || m_frameRevision != m_scene.revision())) {
+        m_frame = m_renderer->render(m_scene, size.width(), size.height());
+        m_frame.setDevicePixelRatio(dpr);
+        m_frameRevision = m_scene.revision();
+        ++m_framesRendered;
     }
-    if (onOverlayPaint) {
-        // QPainter's GL engine sets the state it needs (no depth test, its
-        // own programs and blending) over whatever the 3D pass left.
-        QPainter p(this);
+    QPainter p(this);
+    if (!m_frame.isNull())
+        p.drawImage(0, 0, m_frame);
+    else
+        p.fillRect(rect(), Qt::black);
+    if (onOverlayPaint)
         onOverlayPaint(p);
-    }
 }
 
 Object3D* Viewport3D::objectAt(double x, double y) const {
@@ -198,7 +165,7 @@ void Viewport3D::wheelEvent(QWheelEvent* e) {
 
 void Viewport3D::leaveEvent(QEvent* e) {
     hover(nullptr);
-    QOpenGLWidget::leaveEvent(e);
+    QWidget::leaveEvent(e);
 }
 
 void Viewport3D::gesture(Gesture3D& g) {
@@ -208,7 +175,7 @@ void Viewport3D::gesture(Gesture3D& g) {
 
 bool Viewport3D::event(QEvent* e) {
     if (e->type() != QEvent::Gesture)
-        return QOpenGLWidget::event(e);
+        return QWidget::event(e);
     auto* ge = static_cast<QGestureEvent*>(e);
     const auto flags = [](QGesture* q, Gesture3D& g) {
         g.begin = q->state() == Qt::GestureStarted;

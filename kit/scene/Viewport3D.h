@@ -1,6 +1,8 @@
 #pragma once
-// The 3D view: a QOpenGLWidget (OpenGL 3.3 core) that draws its Scene3D and
-// repaints only when something in the scene changed (never in a loop).
+// The 3D view: a widget that draws its Scene3D with OpenGL 3.3 core into an
+// off-screen picture and paints that picture, so the window around it is
+// composed in plain raster; it repaints only when something changed (never in
+// a loop).
 //
 // Where a mouse event goes: widgets laid over the view (the painted controls)
 // take it first, as Qt delivers it to them; then the nearest hit-testable
@@ -16,7 +18,7 @@
 // the view's mouse events, so its nodes take them first and what they leave
 // reaches the scene's objects and then the view's handlers above) and paint
 // it in onOverlayPaint, which runs at the end of every frame, after the 3D
-// pass, with a painter in logical pixels.
+// pass, with a raster painter in logical pixels.
 //
 // The 3D pass is kept between frames: a repaint asked for by anything but the
 // scene (the painted controls) copies it, and only a change notified to the
@@ -28,18 +30,19 @@
 #include "kit/scene/Object3D.h"
 #include "kit/scene/Scene3D.h"
 
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
-class QOpenGLFramebufferObject;
+class QOpenGLContext;
 class QPainter;
 
 namespace kit {
 
-class GlRenderer3D;
+class OffscreenRender3D;
 
-class Viewport3D : public QOpenGLWidget {
+class Viewport3D : public QWidget {
     Q_OBJECT
 public:
     explicit Viewport3D(QWidget* parent = nullptr);
@@ -60,6 +63,12 @@ public:
     // How many times the 3D pass was drawn (the copies not counted).
     int framesRendered() const { return m_framesRendered; }
 
+    // The OpenGL context of the 3D pass once the view was painted; null before
+    // or when OpenGL 3.3 core is not available.
+    QOpenGLContext* context() const;
+    // The view as last painted: the 3D pass under the painted controls.
+    QImage grabFramebuffer();
+
     // Runs the gesture handler with this record (as the platform would).
     void gesture(Gesture3D& g);
 
@@ -72,8 +81,7 @@ public:
     std::function<void(QPainter&)> onOverlayPaint;
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -84,12 +92,11 @@ protected:
 
 private:
     void hover(Object3D* o);
-    void releaseRenderer();
     MouseEvent3D eventAt(const QMouseEvent* e, const Hit3D* hit) const;
 
     Scene3D m_scene;
-    std::unique_ptr<GlRenderer3D> m_renderer;
-    std::unique_ptr<QOpenGLFramebufferObject> m_frame; // the last 3D pass
+    std::unique_ptr<OffscreenRender3D> m_renderer;
+    QImage m_frame; // the last 3D pass
     std::uint64_t m_frameRevision = 0;
     int m_framesRendered = 0;
     bool m_viewHitTest = true;
