@@ -29,6 +29,33 @@ bool WithinSkyPickLimit(QPoint at, QSize picture) {
            SkyPickLimit;
 }
 
+SkyPick PickSkyPoint(QPoint at, QSize picture, const Stars_rec* stars, const TBodies& bodies,
+                     std::span<const SkySatellite> satellites) {
+    SkyPick pick;
+    if ((pick.star = FirstInPickBox(stars, at, StarPickBox)))
+        pick.kind = pkStar;
+    for (int i = 0; pick.kind == pkNothing && i < BodyCount; ++i)
+        if (InPickBox(bodies[size_t(i)].X, bodies[size_t(i)].Y, at, BodyPickBox)) {
+            pick.body = i;
+            pick.kind = pkBody;
+        }
+    for (size_t i = 0; pick.kind == pkNothing && i < satellites.size(); ++i)
+        if (InPickBox(satellites[i].X, satellites[i].Y, at, SatellitePickBox)) {
+            pick.satellite = &satellites[i];
+            pick.kind = pkSatellite;
+        }
+    if (InPickBox(picture.width() / 2.0, picture.height() / 2.0, at, ZenithPickBox))
+        pick.kind = pkZenith;
+    return pick;
+}
+
+const SkySatellite* HoveredSatellite(std::span<const SkySatellite> satellites, QPoint at) {
+    for (const SkySatellite& s : satellites)
+        if (InPickBox(s.X, s.Y, at, SatelliteHoverBox))
+            return s.Elevation > 0 ? &s : nullptr;
+    return nullptr;
+}
+
 QRectF ZoomSkyBox(const QRectF& box, double delta) {
     const auto grown = [delta](double side) {
         const double s = side + delta;

@@ -17,6 +17,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <span>
 
 namespace kvl {
 
@@ -63,45 +64,35 @@ template <class Node> Node* FirstInPickBox(Node* head, QPoint at, int half) {
     return nullptr;
 }
 
+// A satellite as a click or a hover on the picture sees it: its picture
+// position, unrounded and written also below the horizon.
+struct SkySatellite {
+    int index = 0;
+    int noradId = 0;
+    QString name;
+    double X = 0, Y = 0, Elevation = 0;
+};
+
 // What a click inside the pick circle matched. At most one of star, body and
 // satellite is set: the first match in that order wins. A zenith pick keeps
 // the thing matched in the same click, but the kind is the zenith.
-template <class Satellite> struct SkyPick {
+struct SkyPick {
     TPickedKind kind = pkNothing;
     const Stars_rec* star = nullptr;
     int body = -1;
-    const Satellite* satellite = nullptr;
+    const SkySatellite* satellite = nullptr;
 };
 
 // The first star in list order within 4 pixels, else the first body of the ten
 // within 32, else the first satellite within 16; then the zenith when the
 // picture's middle is within 16.
-template <class Satellite>
-SkyPick<Satellite> PickSkyPoint(QPoint at, QSize picture, const Stars_rec* stars,
-                                const TBodies& bodies, const Satellite* satellites) {
-    SkyPick<Satellite> pick;
-    if ((pick.star = FirstInPickBox(stars, at, StarPickBox)))
-        pick.kind = pkStar;
-    for (int i = 0; pick.kind == pkNothing && i < BodyCount; ++i)
-        if (InPickBox(bodies[size_t(i)].X, bodies[size_t(i)].Y, at, BodyPickBox)) {
-            pick.body = i;
-            pick.kind = pkBody;
-        }
-    if (pick.kind == pkNothing &&
-        (pick.satellite = FirstInPickBox(satellites, at, SatellitePickBox)))
-        pick.kind = pkSatellite;
-    if (InPickBox(picture.width() / 2.0, picture.height() / 2.0, at, ZenithPickBox))
-        pick.kind = pkZenith;
-    return pick;
-}
+SkyPick PickSkyPoint(QPoint at, QSize picture, const Stars_rec* stars, const TBodies& bodies,
+                     std::span<const SkySatellite> satellites);
 
 // The satellite whose name a hover at that picture pixel shows: the first in
 // list order within 8 pixels, and only when it is above the horizon (one
 // below it in the box hides the hint even if another above it is there too).
-template <class Satellite> const Satellite* HoveredSatellite(const Satellite* head, QPoint at) {
-    const Satellite* s = FirstInPickBox(head, at, SatelliteHoverBox);
-    return s && s->Elevation > 0 ? s : nullptr;
-}
+const SkySatellite* HoveredSatellite(std::span<const SkySatellite> satellites, QPoint at);
 
 // The layers' box after a zoom step of `delta` units: the same centre, the
 // width and the height each grown by delta. Shrinking stops at

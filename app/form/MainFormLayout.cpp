@@ -198,6 +198,7 @@ void TForm1::CreateControls() {
     CreateSatellitesPanel();
     CreateOvalSkyPanel();
     CreateSitesPanels();
+    CreateSkyInteractionPanel();
 
     TabControl1->addTab(
         TabItem3, QIcon(QPixmap::fromImage(MakeButtonIcon(ButtonIcon::Settings, 32))), QString());
@@ -500,22 +501,25 @@ void TForm1::CreateSkyPage() {
     Image21 = sc.zoomIn;
     Image20 = sc.zoomOut;
 
+    // The compass: a 125-unit square of the dial over the ring and the level
+    // disc, the turn of the sky read out in the gap between the needles.
+    const double cx = 267, cy = 325, cs = 125;
     ArcDial1 = new QDial(SkyHost);
     ArcDial1->setObjectName("ArcDial1");
-    ArcDial1->setRange(0, 359);
+    ArcDial1->setRange(0, 360); // a whole turn, so a unit of value is a degree
     ArcDial1->setWrapping(true);
-    ArcDial1->setGeometry(300, 340, 90, 90);
+    ArcDial1->setGeometry(int(cx), int(cy), int(cs), int(cs));
     // Invisible but live: the dial turns the view under the compass pictures.
     auto* clear = new QGraphicsOpacityEffect(ArcDial1);
     clear->setOpacity(0);
     ArcDial1->setGraphicsEffect(clear);
-    Image62 = picture(r, "Image62", 300, 340, 90, 90);
-    Image13a = picture(r, "Image13a", 300, 340, 90, 90);
+    Image62 = picture(r, "Image62", cx, cy, cs, cs);
+    Image13a = picture(r, "Image13a", cx, cy, cs, cs);
     Image13a->SetOpacity(0.7);
-    Text13 = text(r, "Text13", 300, 430, 90, 18, 11, kit::TextAlign::Center);
-    Image63 = picture(r, "Image63", 300, 340, 90, 90);
-    Image51 = picture(r, "Image51", 300, 340, 90, 90);
-    Image64 = picture(r, "Image64", 300, 340, 90, 90);
+    Text13 = text(Image13a, "Text13", 0, (cs - 32) / 2, cs, 32, 12, kit::TextAlign::Center);
+    Image63 = picture(r, "Image63", cx, cy, cs, cs);
+    Image51 = picture(r, "Image51", cx, cy, cs, cs);
+    Image64 = picture(r, "Image64", cx, cy, cs, cs);
     Image63->SetVisible(false);
     Image51->SetVisible(false);
     Image64->SetVisible(false);

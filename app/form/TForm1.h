@@ -23,6 +23,7 @@
 #include "kit/2D/FloatAnimation.h"
 #include "satellites/form/SatellitesPanel.h"
 #include "skyviews/form/SkyColourPanel.h"
+#include "skyviews/form/SkyInteractionPanel.h"
 #include "skyviews/form/SkyViewPanel.h"
 #include "skyviews/form/SunPanel.h"
 #include "spaceweather/form/ForecastPanel.h"
@@ -378,6 +379,29 @@ public:
     void CreateSkyViewPanel();
     void MakeCompass();
     void MakeCompassHorizon();
+    // The SKY tab's pointer, zoom, reset, figure switch and dial, made once
+    // the controls exist.
+    std::unique_ptr<SkyInteractionPanel> SkyInteraction;
+    void CreateSkyInteractionPanel();
+    void Image6MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                         double x, double y);
+    void Image6MouseMove(QObject* sender, Qt::MouseButtons held, Qt::KeyboardModifiers mods,
+                         double x, double y);
+    void Image6MouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                       double x, double y);
+    void Image6MouseWheel(QObject* sender, Qt::KeyboardModifiers mods, int delta, bool& handled);
+    void Image20Click(QObject* sender); // zoom out
+    void Image21Click(QObject* sender); // zoom in
+    void SkyZoomStep(bool zoomIn);
+    void SkyZoomGesture(const kit::Gesture3D& gesture);
+    void Image52Click(QObject* sender); // figure lines on or off
+    void Image10Click(QObject* sender); // the GLOBE tab's oval icon opens the SKY tab
+    void ArcDial1MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                           double x, double y);
+    void ArcDial1Change(QObject* sender);
+    void ArcDial1Click(QObject* sender);
+    void ArcDial1MouseEnter(QObject* sender);
+    void ArcDial1MouseLeave(QObject* sender);
     void CalcSunMoonDay();
     void MakeSunMoonElevationplot();
     void Image59MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers mods,

@@ -21,14 +21,3 @@ void TForm1::Image24DblClick(QObject*) {
 void TForm1::TourStep() {
     KVL_WAITING("TourStep");
 }
-
-// sky and Sun views
-void TForm1::Image12Click(QObject*) {
-    KVL_WAITING("Image12Click");
-}
-void TForm1::MakeCompass() {
-    KVL_WAITING("MakeCompass");
-}
-void TForm1::MakeCompassHorizon() {
-    KVL_WAITING("MakeCompassHorizon");
-}

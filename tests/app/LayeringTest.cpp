@@ -35,6 +35,7 @@ const QStringList DrawingFiles = {
     "skyviews/SunStrip",            // the SUN tab's sky-colour strip
     "skyviews/SkyView",             // the SKY view's picture
     "skyviews/SunGlyph",            // the Sun drawn on the sky view and the SUN plot
+    "skyviews/CompassPictures",     // the SKY tab's compass ring and level disc
     "spaceweather/OvalSkyPictures", // the oval icon and the sky overlay
 };
 

@@ -7,6 +7,7 @@
 #include "skyviews/SkyProjection.h"
 #include "tests/app/FormFixture.h"
 
+#include <QColor>
 #include <stdexcept>
 
 using namespace kvl;
@@ -74,7 +75,11 @@ TEST_F(SkyViewForm, PickedStarInViewGetsItsBoxAndTexts) {
     EXPECT_DOUBLE_EQ(SunElevation, el);
     EXPECT_DOUBLE_EQ(SunAzimuth, az);
     EXPECT_NE(ZenithSkyColor, 0u);
-    EXPECT_TRUE(calls.contains("MakeCompassHorizon"));
+    // The compass horizon was drawn again with it: its sky half is that colour.
+    const QColor sky = f.Image62->Bitmap().pixelColor(125, 95);
+    EXPECT_NEAR(sky.red(), qRed(ZenithSkyColor), 3);
+    EXPECT_NEAR(sky.green(), qGreen(ZenithSkyColor), 3);
+    EXPECT_NEAR(sky.blue(), qBlue(ZenithSkyColor), 3);
 }
 
 TEST_F(SkyViewForm, PickedStarBelowTheHorizonHidesTheBoxButAimsThePointer) {

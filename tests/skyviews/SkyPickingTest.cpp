@@ -12,20 +12,13 @@ namespace {
 
 const QSize Picture(640, 640);
 
-// A satellite as the list holds one: picture position, elevation, chain.
-struct Sat {
-    int index = 0;
-    double X = 0, Y = 0, Elevation = 0;
-    Sat* Next = nullptr;
-};
-
 // Three stars, two of them 2 pixels apart near (300, 200), and one that was
 // not drawn; the Moon and Mars 20 pixels apart on the right, the other bodies
 // not drawn; a satellite just below the horizon on the left and one high up.
 struct SkyFixture {
     Stars_rec stars[3];
     TBodies bodies{};
-    Sat sats[2];
+    std::vector<SkySatellite> sats;
     SkyFixture() {
         const int hd[] = {100, 200, 300};
         const QPoint at[] = {{300, 200}, {302, 202}, {0, 0}};
@@ -39,8 +32,8 @@ struct SkyFixture {
         bodies[MoonIndex].Y = 300;
         bodies[3].X = 440; // Mars
         bodies[3].Y = 300;
-        sats[0] = {7, 81.5, 320, -1.5, &sats[1]}; // 238.5 from the middle
-        sats[1] = {8, 250.25, 250.75, 60, nullptr};
+        sats = {{7, 0, "low", 81.5, 320, -1.5}, // 238.5 from the middle
+                {8, 0, "high", 250.25, 250.75, 60}};
     }
 };
 
@@ -115,7 +108,7 @@ TEST(SkyPicking, FirstMatchByKindAndListOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(WithinSkyPickLimit(c.at, Picture));
-        const SkyPick<Sat> p = PickSkyPoint(c.at, Picture, f.stars, f.bodies, f.sats);
+        const SkyPick p = PickSkyPoint(c.at, Picture, f.stars, f.bodies, f.sats);
         EXPECT_EQ(p.kind, c.kind);
         EXPECT_EQ(p.star ? p.star->Info.hd : 0, c.hd);
         EXPECT_EQ(p.body, c.body);
@@ -127,7 +120,7 @@ TEST(SkyPicking, ZenithWinsButKeepsWhatTheClickMatched) {
     SkyFixture f;
     f.stars[1].X = 322;
     f.stars[1].Y = 318;
-    SkyPick<Sat> p = PickSkyPoint(QPoint(320, 321), Picture, f.stars, f.bodies, f.sats);
+    SkyPick p = PickSkyPoint(QPoint(320, 321), Picture, f.stars, f.bodies, f.sats);
     EXPECT_EQ(p.kind, pkZenith);
     ASSERT_NE(p.star, nullptr);
     EXPECT_EQ(p.star->Info.hd, 200);
@@ -137,23 +130,22 @@ TEST(SkyPicking, ZenithWinsButKeepsWhatTheClickMatched) {
     EXPECT_EQ(p.star, nullptr);
     EXPECT_EQ(PickSkyPoint(QPoint(337, 320), Picture, f.stars, f.bodies, f.sats).kind, pkNothing);
     // Lists that are not loaded find nothing.
-    EXPECT_EQ(PickSkyPoint<Sat>(QPoint(300, 200), Picture, nullptr, TBodies{}, nullptr).kind,
-              pkNothing);
+    EXPECT_EQ(PickSkyPoint(QPoint(300, 200), Picture, nullptr, TBodies{}, {}).kind, pkNothing);
 }
 
 TEST(SkyPicking, HoverNamesOnlyTheFirstSatelliteInTheBoxWhenItIsUp) {
-    Sat up{2, 103, 100, 10, nullptr};
-    Sat down{1, 100, 100, -1, &up};
-    EXPECT_EQ(HoveredSatellite(&down, QPoint(101, 100)), nullptr)
+    const std::vector<SkySatellite> sats = {{1, 0, "down", 100, 100, -1},
+                                            {2, 0, "up", 103, 100, 10}};
+    EXPECT_EQ(HoveredSatellite(sats, QPoint(101, 100)), nullptr)
         << "the one below the horizon comes first in the list";
-    EXPECT_EQ(HoveredSatellite(&down, QPoint(110, 100)), &up);
-    EXPECT_EQ(HoveredSatellite(&down, QPoint(92, 100)), nullptr);
-    EXPECT_EQ(HoveredSatellite(&down, QPoint(120, 100)), nullptr) << "the hover box is 8";
+    EXPECT_EQ(HoveredSatellite(sats, QPoint(110, 100)), &sats[1]);
+    EXPECT_EQ(HoveredSatellite(sats, QPoint(92, 100)), nullptr);
+    EXPECT_EQ(HoveredSatellite(sats, QPoint(120, 100)), nullptr) << "the hover box is 8";
     // Below the horizon and outside the pick circle: still looked up, no hint.
-    Sat low{3, 600, 320, -5, nullptr};
-    EXPECT_EQ(HoveredSatellite(&low, QPoint(600, 320)), nullptr);
-    low.Elevation = 0.5;
-    EXPECT_EQ(HoveredSatellite(&low, QPoint(600, 320)), &low);
+    std::vector<SkySatellite> low = {{3, 0, "low", 600, 320, -5}};
+    EXPECT_EQ(HoveredSatellite(low, QPoint(600, 320)), nullptr);
+    low[0].Elevation = 0.5;
+    EXPECT_EQ(HoveredSatellite(low, QPoint(600, 320)), &low[0]);
 }
 
 TEST(SkyZoom, StepsAboutAFixedCentreAndStopAtAUsableSize) {
