@@ -1,7 +1,8 @@
 // The layers of the source tree, checked on the files themselves: the window
 // sits on top and nothing below includes it; the kit knows nothing of the
-// program; computing files include neither Qt Widgets nor, outside the few
-// files that draw or hold the 3D scene, Qt GUI; and the headers form no cycle.
+// program and keeps to one namespace; computing files include neither Qt
+// Widgets nor, outside the few files that draw or hold the 3D scene, Qt GUI;
+// and the headers form no cycle.
 
 #include "tests/support/TestEnv.h"
 
@@ -194,4 +195,25 @@ TEST_F(Layering, NoIncludeCycles) {
         for (const QString& b : a.value())
             EXPECT_FALSE(folders.value(b).contains(a.key()))
                 << a.key().toStdString() << " and " << b.toStdString() << " include each other";
+}
+
+// One namespace for the whole kit; the program's own may see into it, and
+// nothing else is declared there.
+TEST_F(Layering, TheKitUsesOneNamespace) {
+    static const QRegularExpression named(R"(\bnamespace\s+([\w:]+)\s*\{([^{}]*))");
+    const QString root = kvl::test::repoPath(QString());
+    for (const Source& s : sources) {
+        if (!s.path.startsWith("kit/"))
+            continue;
+        QFile f(root + "/" + s.path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        auto m = named.globalMatch(QString::fromUtf8(f.readAll()));
+        while (m.hasNext()) {
+            const auto n = m.next();
+            const bool seesTheKit =
+                n.captured(1) == "kvl" && n.captured(2).trimmed() == "using namespace kit;";
+            EXPECT_TRUE(n.captured(1) == "kit" || seesTheKit)
+                << s.path.toStdString() << ": namespace " << n.captured(1).toStdString();
+        }
+    }
 }
