@@ -73,6 +73,8 @@ inline QStringList& OpenedLinks = Shared.Shell.OpenedLinks;
 inline int& ScreenshotCounter = Shared.Shell.ScreenshotCounter;
 inline QString& DeviceToken = Shared.Shell.DeviceToken;
 inline int& TourAtStart = Shared.Shell.TourAtStart;
+inline int& TourSiteCounter = Shared.Shell.Tour.SiteCounter;
+inline int& TourTabCounter = Shared.Shell.Tour.TabCounter;
 inline QString& InfoLink = Shared.Shell.InfoLink;
 inline bool& HelpLoaded = Shared.Shell.HelpLoaded;
 

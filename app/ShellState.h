@@ -22,6 +22,17 @@ enum TTab : int {
     tabHidden = 6
 };
 
+// Where the unattended tour stands. SiteCounter: the site box index to select
+// at the next step; a value at or past the number of sites ends the round of
+// the present tab. TabCounter: 0..3 for GLOBE, SKY, SUN, FCST (the tab
+// control's index is one more).
+struct TourState {
+    int SiteCounter = 0;
+    int TabCounter = 0;
+
+    bool operator==(const TourState&) const = default;
+};
+
 struct ShellState {
     TAppState AppState = asCreated;
     // Ticks since the last scene refresh; 15 or more refreshes at the next tick.
@@ -34,6 +45,7 @@ struct ShellState {
     int ScreenshotCounter = 0;
     QString DeviceToken = QStringLiteral("DeviceToken");
     int TourAtStart = 0;
+    TourState Tour; // the tour's switch is the GLOBE tour button's Tag
     QString InfoLink;
     bool HelpLoaded = false;
 

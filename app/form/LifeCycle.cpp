@@ -102,6 +102,8 @@ void TForm1::FormActivate() {
     PlaceSolarSystem();
     TabControl1->setTabEnabled(TabControl1->indexOf(TabItem6), false);
     TabControl1->setTabVisible(TabControl1->indexOf(TabItem4), true);
+    TourSiteCounter = 0;
+    TourTabCounter = 0;
     amenu->SetVisible(true);
     Image7->SetVisible(true);
     Image9->SetVisible(true);

@@ -1,6 +1,7 @@
 #include "app/form/TForm1.h"
 #include "app/panels/HelpPanel.h"
 #include "app/panels/LinksPanel.h"
+#include "app/panels/TourPanel.h"
 
 std::function<void(const char*)> TForm1::WaitingHook;
 std::function<void(const char*)> TForm1::StepHook;
@@ -13,6 +14,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     resize(DesignClientWidth, TabStripHeight + DesignPageHeight);
     CreateControls();
     CreateLinkPanels();
+    CreateTourPanel();
     FormCreate();
 }
 

@@ -3,8 +3,7 @@
 // panel per subsystem, which holds that subsystem's window logic in its own
 // form/ folder; each method of a subsystem's section below forwards to its
 // panel (app/form/<Subsystem>Form.cpp), and the window wires the panels to
-// each other through their hooks. Routines that a subsystem has not built yet
-// are listed in app/form/WaitingRoutines.cpp.
+// each other through their hooks.
 
 #include "app/DataFiles.h"
 #include "app/LayoutScales.h"
@@ -40,6 +39,7 @@
 
 class LinksPanel;
 class HelpPanel;
+class TourPanel;
 
 // The named controls live in FormControls, which the window is made of.
 class TForm1 : public QWidget, public FormControls {
@@ -135,8 +135,17 @@ public:
     void BindSiteRenameClicks();
 
     // ==== app: tour, links, help, layout ====
+    // The tour and the snapshots (app/panels/TourPanel.h).
     void Image24DblClick(QObject* sender);
-    void TourStep();
+    void Image24Click(QObject* sender);
+    void Image26Click(QObject* sender);
+    void TourStep(); // the tick's step while the tour runs
+    void TourSnapshot();
+    void HideButtons();
+    void ShowButtons();
+    void HideOverlay();
+    void ShowOverlay();
+    std::unique_ptr<TourPanel> TourView;
     // The link buttons (app/panels/LinksPanel.h).
     void Image2Click(QObject* sender);
     void Image22Click(QObject* sender);
@@ -422,6 +431,7 @@ protected:
 private:
     void CreateControls();
     void CreateLinkPanels();
+    void CreateTourPanel();
     void CreateSettingsPages();
     void CreateGlobePage();
     void CreateSkyPage();

@@ -9,9 +9,30 @@
 #include "kit/rtl/Clock.h"
 #include "tests/support/TestEnv.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Runs the event loop for a while: the window system and the 3D view catch up.
+inline void ProcessEventsFor(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Shows the window at the screen's corner and waits until it is on screen;
+// false when the window system never shows it.
+inline bool ShowOnScreen(QWidget& w) {
+    w.move(0, 0);
+    w.show();
+    for (int i = 0; i < 100 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
+        ProcessEventsFor(20);
+    return w.windowHandle() && w.windowHandle()->isExposed();
+}
 
 class FormTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QPainter>
@@ -158,18 +159,17 @@ TEST_F(FormTest, ResizeEventsRunTheLayout) {
     EXPECT_NEAR(f.amenu->X() + f.amenu->AbsoluteWidth(), 400, 1e-3);
 }
 
-TEST_F(FormTest, PrintScreenWithShiftAloneTakesTheCleanScreenshot) {
+// Which PrintScreen gives the clean picture is seen in the pictures
+// themselves (TourFormTest); here each press makes one.
+TEST_F(FormTest, KeysOfTheWindow) {
     TForm1& f = make();
-    struct Case {
-        Qt::KeyboardModifiers mods;
-        const char* routine;
-    } cases[] = {{Qt::ShiftModifier, "ScreenshotClean"},
-                 {Qt::ShiftModifier | Qt::ControlModifier, "Screenshot"},
-                 {Qt::NoModifier, "Screenshot"}};
-    for (const auto& c : cases) {
-        calls.clear();
-        f.FormKeyUp(Qt::Key_Print, c.mods);
-        EXPECT_EQ(calls, QStringList({c.routine}));
+    for (Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::ShiftModifier | Qt::ControlModifier,
+          Qt::KeyboardModifiers(Qt::NoModifier)}) {
+        const int before = ScreenshotCounter;
+        f.FormKeyUp(Qt::Key_Print, mods);
+        EXPECT_EQ(ScreenshotCounter, before + 1);
+        EXPECT_TRUE(QFile::exists(SnapshotDir + QStringLiteral("/Screenshot_%1.jpg").arg(before)));
     }
     f.FormKeyUp(Qt::Key_F11, Qt::NoModifier);
     EXPECT_FALSE(f.Globe->Night->isVisible());
@@ -205,10 +205,10 @@ TEST_F(FormTest, KeysReachTheFormWhateverChildHasTheFocus) {
     f.ComboBoxSite->setFocus();
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), f.ComboBoxSite);
-    calls.clear();
     QKeyEvent shot(QEvent::KeyRelease, Qt::Key_Print, Qt::ShiftModifier);
     QApplication::sendEvent(f.ComboBoxSite, &shot);
-    EXPECT_EQ(calls, QStringList({"ScreenshotClean"}));
+    EXPECT_EQ(ScreenshotCounter, 1);
+    EXPECT_TRUE(QFile::exists(SnapshotDir + "/Screenshot_0.jpg"));
     QKeyEvent f11(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier);
     QApplication::sendEvent(f.ComboBoxSite, &f11);
     EXPECT_FALSE(f.Globe->Night->isVisible());
@@ -324,22 +324,9 @@ TEST_F(FormTest, GlobeHintClearsAfterMoreThanSevenTicksWithTheSphereShown) {
     }
 }
 
-namespace {
-void waitMs(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-} // namespace
-
 TEST_F(FormTest, ScreenshotOfEachTab) {
     TForm1& f = make();
-    f.move(0, 0);
-    f.show();
-    for (int i = 0; i < 100 && !(f.windowHandle() && f.windowHandle()->isExposed()); ++i)
-        waitMs(20);
-    ASSERT_TRUE(f.windowHandle()->isExposed());
+    ASSERT_TRUE(ShowOnScreen(f));
     f.Timer1->stop();
     const QString dir = QCoreApplication::applicationDirPath() + "/screenshots";
     QDir().mkpath(dir);
@@ -347,7 +334,7 @@ TEST_F(FormTest, ScreenshotOfEachTab) {
         if (!f.TabControl1->isTabEnabled(i))
             continue;
         f.TabControl1->setCurrentIndex(i);
-        waitMs(200);
+        ProcessEventsFor(200);
         QImage shot = f.grab().toImage();
         if (i == 1) {
             // The grab holds the 3D pass; the painted controls go over it as the
@@ -360,7 +347,7 @@ TEST_F(FormTest, ScreenshotOfEachTab) {
         EXPECT_TRUE(shot.save(dir + QString("/tab%1.png").arg(i)));
         if (i == 0) {
             f.ListBoxItem16Click(nullptr);
-            waitMs(200);
+            ProcessEventsFor(200);
             EXPECT_TRUE(f.grab().toImage().save(dir + "/tab0-advanced.png"));
         }
     }
