@@ -3,7 +3,9 @@
 
 #include "app/form/TForm1.h"
 #include "globe/MoonPhase.h"
+#include "globe/RocketTrack.h"
 #include "satellites/SkySatellites.h"
+#include "skyviews/RocketSkyLayer.h"
 #include "skyviews/SkyColoru.h"
 
 void TForm1::InitSkyCoefficients() {
@@ -50,6 +52,10 @@ void TForm1::CreateSkyViewPanel() {
     hooks.readSatellites = [] { return SkyViewSatellitesOf(SatelliteList); };
     hooks.writeSatellites = [](const std::vector<kvl::SkyViewSatellite>& list) {
         StoreSkyViewPositions(list, SatelliteList);
+    };
+    hooks.rocketLayer = [this](kit::Canvas& c) {
+        kvl::DrawRocketSkyLayer(c, {Observer.latitude, Observer.Longitude, RocketTrack,
+                                    RocketReleasePoints, RocketName, Image65->RotationAngle()});
     };
     SkyViewer = std::make_unique<SkyViewPanel>(controls, shared, std::move(hooks));
 }

@@ -38,6 +38,7 @@ const QStringList DrawingFiles = {
     "skyviews/SunGlyph",            // the Sun drawn on the sky view and the SUN plot
     "skyviews/CompassPictures",     // the SKY tab's compass ring and level disc
     "spaceweather/OvalSkyPictures", // the oval icon and the sky overlay
+    "skyviews/RocketSkyLayer",      // the rocket flight on the sky view
 };
 
 struct Source {

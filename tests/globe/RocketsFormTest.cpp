@@ -142,3 +142,25 @@ TEST_F(RocketsForm, AFlightThatCannotBeInstalledIsNotDrawn) {
     EXPECT_EQ(RocketTrack, nullptr);
     EXPECT_TRUE(QFileInfo(file("CHI.txt")).isDir());
 }
+
+// The flight in the SKY picture: the legend bar under the picture while the
+// view stands north up, none once it is turned by half a degree.
+TEST_F(RocketsForm, SkyPictureShowsTheFlightsLegendOnlyWhenNotTurned) {
+    tick();
+    form->CheckRockets->setChecked(true);
+    auto legendPixels = [&] {
+        form->MakeSkyView();
+        const QImage p = form->Image6->Bitmap();
+        int n = 0;
+        for (int y = 612; y < 634; ++y)
+            for (int x = 220; x <= 420; ++x)
+                n += qAlpha(p.pixel(x, y)) > 0;
+        return n;
+    };
+    EXPECT_GT(legendPixels(), 1000);
+    form->Image65->SetRotationAngle(0.5);
+    EXPECT_EQ(legendPixels(), 0);
+    form->Image65->SetRotationAngle(0);
+    form->CheckRockets->setChecked(false);
+    EXPECT_EQ(legendPixels(), 0);
+}
