@@ -7,6 +7,7 @@
 #include "kit/2D/ImageFiles.h"
 #include "kit/rtl/TextFile.h"
 #include "tests/app/FormFixture.h"
+#include <QElapsedTimer>
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,19 @@ protected:
             ADD_FAILURE() << "the window was never shown";
         f.Timer1->stop();
         ProcessEventsFor(100);
+        // On a loaded machine the first 3D pass with its textures can come
+        // later than the window's first showing: the pictures are to show
+        // the view as the user sees it, so wait until it shows the Earth.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            const QImage view = f.Viewport3D1->grabFramebuffer();
+            if (!view.isNull() && look(view, QRect(view.width() / 4, view.height() / 4,
+                                                   view.width() / 2, view.height() / 2))
+                                          .lit > 0.15)
+                break;
+            ProcessEventsFor(50);
+        }
         return f;
     }
     // Where a painted node's centre lies in a picture of the client area
