@@ -2,6 +2,7 @@
 
 #include "astro/Kvelary3Du.h"
 #include "globe/StarPicking.h"
+#include "kit/rtl/FailureLog.h"
 #include "kit/rtl/NumberFormat.h"
 #include "skyviews/SkyColoru.h"
 #include "skyviews/SkyProjection.h"
@@ -368,6 +369,7 @@ SkyViewResult DrawSkyView(const SkyViewInput& in) {
         d.after("top");
     } catch (...) {
         out.failed = true;
+        kit::ReportFailure("DrawSkyView", kit::CurrentExceptionText());
     }
     canvas.EndScene();
     out.picture = canvas.Bitmap();

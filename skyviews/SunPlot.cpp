@@ -1,6 +1,7 @@
 #include "skyviews/SunPlot.h"
 
 #include "kit/2D/Canvas.h"
+#include "kit/rtl/FailureLog.h"
 #include "kit/rtl/NumberFormat.h"
 #include "skyviews/SunGlyph.h"
 #include "skyviews/SunTexts.h"
@@ -273,6 +274,7 @@ SunPlotResult DrawSunMoonPlot(const SunPlotInput& in, const Step& step) {
     } catch (...) {
         // Half a picture beats none; the caller tells the user it failed.
         out.failed = true;
+        kit::ReportFailure("DrawSunPlot", kit::CurrentExceptionText());
     }
     c.EndScene();
     out.picture = c.Bitmap();

@@ -1,6 +1,6 @@
 // Draws the 18 figures of the help page from the program's own window.
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/test/tools/helpfigures/helpfigures resources/help
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/test/app/helpfigures/helpfigures resources/help
 //
 // The window runs in a fresh temporary home with every service at a closed
 // port of 127.0.0.1 and the clock standing at a fixed winter evening inside the
