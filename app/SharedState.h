@@ -128,6 +128,12 @@ inline double& MagNorthLongitude = Shared.Geomag.MagNorthLongitude;
 inline double& MagSouthLatitude = Shared.Geomag.MagSouthLatitude;
 inline double& MagSouthLongitude = Shared.Geomag.MagSouthLongitude;
 inline double& OvalRadius = Shared.Geomag.OvalRadius;
+inline kvl::TMagFrame& MagFrame = Shared.Geomag.MagFrame;
+inline kvl::TOvalState& OvalState = Shared.Geomag.Ovals;
+// The pole values above as one record.
+inline kvl::TMagPoles CurrentMagPoles() {
+    return Shared.Geomag.Poles();
+}
 
 inline std::array<TDateTime, 24>& ForecastTimes = Shared.Forecast.ForecastTimes;
 inline std::array<double, 24>& ForecastKp = Shared.Forecast.ForecastKp;

@@ -39,6 +39,8 @@ using TMagMatrix = std::array<double, 9>;
 struct TMagFrame {
     TMagMatrix MagToGeoNorth{1, 0, 0, 0, 1, 0, 0, 0, 1};
     TMagMatrix MagToGeoSouth{1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+    bool operator==(const TMagFrame&) const = default;
 };
 
 // Rz(lambda) * Ry(theta): turns the frame's z axis to the point theta degrees

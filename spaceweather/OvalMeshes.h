@@ -18,6 +18,8 @@ namespace kvl {
 struct TOvalPoint {
     float latitude = 0;
     float Longitude = 0;
+
+    bool operator==(const TOvalPoint&) const = default;
 };
 
 // 482 points: 0..240 the equatorward boundary, 241..481 the poleward one, both
@@ -26,6 +28,8 @@ inline constexpr int OvalPointCount = 2 * OvalSampleCount;
 
 struct TMeshVertex {
     float x = 0, y = 0, z = 0;
+
+    bool operator==(const TMeshVertex&) const = default;
 };
 
 // A triangle mesh in the Earth sphere's own frame (surface at radius 0.5):
@@ -33,6 +37,8 @@ struct TMeshVertex {
 struct TOvalMesh {
     std::vector<TMeshVertex> Vertices;
     std::vector<std::uint32_t> Indices;
+
+    bool operator==(const TOvalMesh&) const = default;
 };
 
 // Buffer sizes: one quad (4 vertices, 6 indices) per pair of neighbouring
@@ -68,6 +74,8 @@ struct TOvalState {
     TOvalMesh OvalN, CuspN, OvalS, CuspS;
     TOvalMesh ProtonOvalN, ProtonOvalS;
     bool ProtonVisible = false; // the Starkov model hides the proton meshes
+
+    bool operator==(const TOvalState&) const = default;
 };
 
 // What a rebuild needs besides the state: the frame, Kp and the tick's Sun

@@ -16,12 +16,16 @@ enum StarkovTerm { A0, A1, Alpha1, A2, Alpha2, A3, Alpha3, StarkovTermCount };
 struct TStarkovTable {
     std::array<std::array<double, 4>, StarkovTermCount> Poleward{};
     std::array<std::array<double, 4>, StarkovTermCount> Equatorward{};
+
+    bool operator==(const TStarkovTable&) const = default;
 };
 
 // The terms at one Kp: A in degrees of colatitude, alpha in hours.
 struct TStarkovTerms {
     std::array<double, StarkovTermCount> Poleward{};
     std::array<double, StarkovTermCount> Equatorward{};
+
+    bool operator==(const TStarkovTerms&) const = default;
 };
 
 // The published coefficients.

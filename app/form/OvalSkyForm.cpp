@@ -4,7 +4,6 @@
 #include "app/form/TForm1.h"
 #include "spaceweather/OvalSky.h"
 #include "spaceweather/OvalSkyPictures.h"
-#include "spaceweather/form/OvalsState.h"
 
 void TForm1::CreateOvalSkyPanel() {
     OvalSky = std::make_unique<OvalSkyPanel>(

@@ -2,7 +2,6 @@
 // fade-in animation and the window's names for its routines.
 
 #include "app/form/TForm1.h"
-#include "spaceweather/form/OvalsState.h"
 
 void TForm1::CreatePaxtonPanel() {
     kit::Sphere3D* sphere = Globe->Paxton;

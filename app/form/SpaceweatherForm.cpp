@@ -8,11 +8,6 @@
 #include "spaceweather/KpScales.h"
 #include "spaceweather/KpTexts.h"
 #include "spaceweather/StarkovOvals.h"
-#include "spaceweather/form/OvalsState.h"
-
-kvl::TMagPoles CurrentMagPoles() {
-    return Shared.Geomag.Poles();
-}
 
 void TForm1::CreateSpaceweatherPanels() {
     FloatAnimationTextX = new kit::FloatAnimation(this);

@@ -1,7 +1,5 @@
 #include "spaceweather/form/OvalsPanel.h"
 
-#include "spaceweather/form/OvalsState.h"
-
 namespace {
 
 // Replaces a scene mesh's buffers with a built one, as one update.
@@ -36,26 +34,27 @@ void OvalsPanel::SetMagneticPoles(int epochIndex) {
 }
 
 void OvalsPanel::ComputeMagMatrices() {
-    MagFrame = kvl::ComputeMagMatrices(m_s.geomag.Poles());
+    m_s.geomag.MagFrame = kvl::ComputeMagMatrices(m_s.geomag.Poles());
 }
 
 void OvalsPanel::InitStarkovCoefficients() {
-    OvalState.StarkovTable = kvl::InitStarkovCoefficients();
+    m_s.geomag.Ovals.StarkovTable = kvl::InitStarkovCoefficients();
 }
 
 void OvalsPanel::CopyOvalMeshes() {
-    copyMesh(OvalState.OvalN, *m_meshes.OvalN);
-    copyMesh(OvalState.CuspN, *m_meshes.CuspN);
-    copyMesh(OvalState.OvalS, *m_meshes.OvalS);
-    copyMesh(OvalState.CuspS, *m_meshes.CuspS);
+    const kvl::TOvalState& o = m_s.geomag.Ovals;
+    copyMesh(o.OvalN, *m_meshes.OvalN);
+    copyMesh(o.CuspN, *m_meshes.CuspN);
+    copyMesh(o.OvalS, *m_meshes.OvalS);
+    copyMesh(o.CuspS, *m_meshes.CuspS);
     // The Starkov model leaves the proton buffers as they were; hidden, they
     // need no copy.
-    if (OvalState.ProtonVisible) {
-        copyMesh(OvalState.ProtonOvalN, *m_meshes.ProtonOvalN);
-        copyMesh(OvalState.ProtonOvalS, *m_meshes.ProtonOvalS);
+    if (o.ProtonVisible) {
+        copyMesh(o.ProtonOvalN, *m_meshes.ProtonOvalN);
+        copyMesh(o.ProtonOvalS, *m_meshes.ProtonOvalS);
     }
-    m_meshes.ProtonOvalN->setVisible(OvalState.ProtonVisible);
-    m_meshes.ProtonOvalS->setVisible(OvalState.ProtonVisible);
+    m_meshes.ProtonOvalN->setVisible(o.ProtonVisible);
+    m_meshes.ProtonOvalS->setVisible(o.ProtonVisible);
 }
 
 kvl::TOvalInputs OvalsPanel::ovalInputs() const {
@@ -63,12 +62,14 @@ kvl::TOvalInputs OvalsPanel::ovalInputs() const {
 }
 
 void OvalsPanel::MakeStarkovOvals() {
-    kvl::MakeStarkovOvals(m_s.geomag.Poles(), MagFrame, ovalInputs(), OvalState);
+    GeomagState& g = m_s.geomag;
+    kvl::MakeStarkovOvals(g.Poles(), g.MagFrame, ovalInputs(), g.Ovals);
     CopyOvalMeshes();
 }
 
 void OvalsPanel::MakePrecipitationOvals() {
-    kvl::MakePrecipitationOvals(m_s.geomag.Poles(), MagFrame, ovalInputs(), OvalState);
+    GeomagState& g = m_s.geomag;
+    kvl::MakePrecipitationOvals(g.Poles(), g.MagFrame, ovalInputs(), g.Ovals);
     CopyOvalMeshes();
 }
 
@@ -100,18 +101,20 @@ void OvalsPanel::MagEpochChange(QObject* sender) {
 }
 
 void OvalsPanel::CGMToGeoNorth(double colat, double magLon, double& lat, double& lon) const {
-    kvl::CGMToGeoNorth(MagFrame, colat, magLon, lat, lon);
+    kvl::CGMToGeoNorth(m_s.geomag.MagFrame, colat, magLon, lat, lon);
 }
 
 void OvalsPanel::CGMToGeoSouth(double colat, double magLon, double& lat, double& lon) const {
-    kvl::CGMToGeoSouth(MagFrame, colat, magLon, lat, lon);
+    kvl::CGMToGeoSouth(m_s.geomag.MagFrame, colat, magLon, lat, lon);
 }
 
 void OvalsPanel::StarkovCoefficients(double kp) {
-    OvalState.StarkovTerms = kvl::StarkovCoefficients(OvalState.StarkovTable, kp);
+    kvl::TOvalState& o = m_s.geomag.Ovals;
+    o.StarkovTerms = kvl::StarkovCoefficients(o.StarkovTable, kp);
 }
 
 void OvalsPanel::StarkovBoundaries(double kp) {
-    OvalState.StarkovTerms = kvl::StarkovBoundaries(
-        OvalState.StarkovTable, kp, OvalState.OvalColatPoleward, OvalState.OvalColatEquatorward);
+    kvl::TOvalState& o = m_s.geomag.Ovals;
+    o.StarkovTerms =
+        kvl::StarkovBoundaries(o.StarkovTable, kp, o.OvalColatPoleward, o.OvalColatEquatorward);
 }

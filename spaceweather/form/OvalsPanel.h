@@ -34,7 +34,7 @@ struct OvalMeshes3D {
 };
 
 struct OvalsStateRefs {
-    GeomagState& geomag;
+    GeomagState& geomag;           // the poles, their frame and the built ovals
     const ForecastState& forecast; // CurrentKp
     const TimeState& time;         // SunRA, SiderealTime
     SiteState& sites;              // the pole sites follow the epoch

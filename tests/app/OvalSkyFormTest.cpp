@@ -6,7 +6,6 @@
 #include "kit/rtl/NumberFormat.h"
 #include "skyviews/SkyColoru.h"
 #include "spaceweather/OvalSky.h"
-#include "spaceweather/form/OvalsState.h"
 #include "tests/app/FormFixture.h"
 
 namespace {

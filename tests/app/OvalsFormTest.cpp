@@ -2,7 +2,6 @@
 
 #include "globe/GlobeMath.h"
 #include "kit/scene/OffscreenRender3D.h"
-#include "spaceweather/form/OvalsState.h"
 #include "tests/app/FormFixture.h"
 
 #include <cmath>

@@ -5,7 +5,6 @@
 #include "kit/scene/OffscreenRender3D.h"
 #include "kit/thread/WorkerRegistry.h"
 #include "spaceweather/PaxtonOverlay.h"
-#include "spaceweather/form/OvalsState.h"
 #include "tests/app/FormFixture.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 // the form's reset brings every value back to them, whatever ran before.
 
 #include "app/SharedState.h"
+#include "spaceweather/StarkovOvals.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,12 @@ TEST(SharedState, ResetBringsEveryValueBackToItsDeclaredDefault) {
     ForecastRationale = "G3";
     MagNorthLatitude = 80.65;
     OvalRadius = 3.5;
+    MagFrame = kvl::ComputeMagMatrices({80, -70, -75, 120});
+    OvalState.StarkovTable = kvl::InitStarkovCoefficients();
+    OvalState.OvalColatPoleward[120] = 18;
+    OvalState.OvalPointsN.assign(kvl::OvalPointCount, {65, 20});
+    OvalState.OvalN.Vertices.resize(4);
+    OvalState.ProtonVisible = true;
     PickedKind = pkBody;
     Terminator[180] = 12;
     ZoomStep = 4;
