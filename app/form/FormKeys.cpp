@@ -64,14 +64,6 @@ bool TForm1::FormKeyUp(int key, Qt::KeyboardModifiers mods) {
     return false;
 }
 
-void TForm1::ListBoxItem16Click(QObject*) {
-    TabControl2->setCurrentIndex(1);
-}
-
-void TForm1::Image32Click(QObject*) {
-    TabControl2->setCurrentIndex(0);
-}
-
 // The video button of the "?" tab is a widget, not a painted node: its
 // opacity lives in a graphics effect, animated like a node's.
 void TForm1::AnimateWidgetOpacity(QWidget* w, double stop) {

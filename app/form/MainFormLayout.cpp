@@ -232,11 +232,7 @@ void TForm1::CreateControls() {
     Image30->OnClick = [this](QObject* sender) { Image30Click(sender); };
     ComboBoxRockets->OnChange = [this](QObject* sender) { ComboBoxRocketsChange(sender); };
     MagEpoch->OnChange = [this](QObject* sender) { MagEpochChange(sender); };
-    Image27->OnClick = [this](QObject* sender) { SaveButtonClick(sender); };
-    Image32->OnClick = [this](QObject* sender) { Image32Click(sender); };
     GetKpButton->OnClick = [this](QObject* sender) { ForceGetKp3DayButtonClick(sender); };
-    connect(ListBoxItem16, &QPushButton::clicked, this,
-            [this] { ListBoxItem16Click(ListBoxItem16); });
     BindHoverFeedback();
     CreateKpControls();
     CreatePaxtonPanel();

@@ -1,6 +1,7 @@
 #include "app/form/TForm1.h"
 #include "app/panels/HelpPanel.h"
 #include "app/panels/LinksPanel.h"
+#include "app/panels/SettingsPanel.h"
 #include "app/panels/TourPanel.h"
 
 std::function<void(const char*)> TForm1::WaitingHook;
@@ -15,6 +16,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateControls();
     CreateLinkPanels();
     CreateTourPanel();
+    CreateSettingsPanel();
     FormCreate();
 }
 

@@ -38,6 +38,7 @@
 #include <memory>
 
 class LinksPanel;
+class SettingsPanel;
 class HelpPanel;
 class TourPanel;
 
@@ -72,6 +73,8 @@ public:
     void WriteLocations();
     void WriteForecastFiles();
     void WriteKpFile();
+    // The data folder's files (app/panels/SettingsPanel.h).
+    std::unique_ptr<SettingsPanel> Settings;
 
     // Application events as the handler receives them.
     enum AppEvent {
@@ -432,6 +435,7 @@ private:
     void CreateControls();
     void CreateLinkPanels();
     void CreateTourPanel();
+    void CreateSettingsPanel();
     void CreateSettingsPages();
     void CreateGlobePage();
     void CreateSkyPage();

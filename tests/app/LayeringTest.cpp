@@ -122,11 +122,17 @@ protected:
 
 } // namespace
 
+// The shell's own panels (app/panels) and its computing files are below the
+// window like any subsystem's; only the programs that open it may include it.
 TEST_F(Layering, OnlyTheWindowIncludesTheWindow) {
+    auto opensTheWindow = [](const QString& path) {
+        return path.startsWith("app/form/") || path == "app/main.cpp" ||
+               path.startsWith("app/helpfigures/");
+    };
     for (const Source& s : sources)
         for (const QString& i : s.includes)
             if (i.startsWith("app/form/"))
-                EXPECT_TRUE(s.path.startsWith("app/"))
+                EXPECT_TRUE(opensTheWindow(s.path))
                     << s.path.toStdString() << " includes " << i.toStdString();
 }
 

@@ -1,0 +1,91 @@
+#pragma once
+// The files of the data folder as the window knows them: installed at the first
+// start, read into the controls and the state at creation, and written back by
+// the save button and at the close. The formats are app/DataFiles'; here the
+// values meet the controls they are shown in.
+
+#include "app/DataFiles.h"
+#include "app/SharedState.h"
+#include "kit/2D/ImageNode.h"
+#include "kit/widgets/CheckBox.h"
+#include "kit/widgets/ComboBox.h"
+#include "kit/widgets/Label.h"
+
+#include <QLineEdit>
+#include <QRect>
+#include <QStackedWidget>
+#include <QString>
+#include <functional>
+
+struct SettingsControls {
+    kit::ComboBox& ComboBoxSite;
+    kit::CheckBox& ShowTerminator;
+    kit::CheckBox& ShowPaxton;
+    kit::CheckBox& CheckSatellites;
+    kit::CheckBox& ShowAllSatellites;
+    kit::CheckBox& CheckRockets;
+    QLineEdit& EditTLE;
+    kit::ComboBox& ComboBoxRockets;
+    kit::ComboBox& MagEpoch;
+    kit::ComboBox& ComboBoxOvals;
+    kit::ImageNode& Image34; // GLOBE star map button; its Tag is stored
+    kit::ImageNode& Image52; // its SKY twin
+    kit::Label& Label11;     // the settings page's status line
+    QStackedWidget& TabControl2;
+};
+
+// The parts of the shared state the files hold.
+struct SettingsState {
+    SiteState& Sites;
+    ShellState& Shell;
+    ForecastState& Forecast;
+    GlobeState& Globe;
+    SatelliteState& Satellites;
+    SkyPickState& Sky;
+};
+
+struct SettingsHooks {
+    // Runs a step that may fail without stopping the others (the window's RunGuarded).
+    std::function<void(const char* step, const std::function<void()>&)> Guarded;
+    std::function<void(int epochIndex)> SetMagneticPoles;
+    std::function<double()> CameraDistance;
+    std::function<void(double)> SetCameraDistance;
+    std::function<QRect()> WindowGeometry;
+    std::function<void(const QRect&)> SetWindowGeometry;
+};
+
+class SettingsPanel {
+public:
+    SettingsPanel(const SettingsControls& controls, const SettingsState& state,
+                  SettingsHooks hooks);
+
+    // Copies the built-in files that are missing, then reads all four.
+    void InstallAndReadSettings();
+    void ReadLocations(const QString& path);
+    // A settings file whose values cannot be applied gives way to the defaults,
+    // which are written at once, and the design size of the window.
+    void ReadSettings(const QString& path);
+    void ReadForecastFile(const QString& path);
+    void ReadMessageFile(const QString& path);
+    void SaveButtonClick();
+    void WriteSettings();
+    void WriteLocations();
+    // Only a valid forecast is written.
+    void WriteForecastFiles();
+    void WriteKpFile();
+
+    // Throws when a value of s has no place in its control.
+    void ApplySettings(const SettingsRecord& s);
+    void ApplySettingsDefaults();
+    // The stored place and size, moved onto a screen the window can be seen on.
+    void ApplyFormGeometry(int top, int left, int width, int height);
+
+    // The two settings pages' buttons between them.
+    void ListBoxItem16Click(); // to "Advanced"
+    void Image32Click();       // back to "Settings"
+
+private:
+    SettingsControls c;
+    SettingsState s;
+    SettingsHooks h;
+};
