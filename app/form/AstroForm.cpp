@@ -3,7 +3,11 @@
 
 #include "app/form/TForm1.h"
 #include "astro/JulianDate.h"
+#include "astro/Kvelary3Du.h"
+#include "astro/Planets.h"
 #include "globe/MoonPhase.h"
+
+#include <cmath>
 
 double TForm1::JulianDate(TDateTime ut) {
     return kvl::JulianDate(ut);
@@ -19,4 +23,18 @@ kvl::TLatLonString TForm1::Convert2DegMinSec(double latitude, double longitude) 
 
 void TForm1::ComputeMoonPhase(TDateTime ut, int& code, QString& name) {
     kvl::ComputeMoonPhase(ut, code, name);
+}
+
+void TForm1::ComputePlanetsAndMoon(TDateTime ut) {
+    kvl::ComputePlanets(ut);
+    kvl::ComputeMoonPhase(ut, kvl::MoonWaxing, kvl::MoonPhaseName);
+    SunRA = kvl::Bodies[kvl::SunIndex].RA;
+    SunDec = kvl::Bodies[kvl::SunIndex].DEC;
+}
+
+void TForm1::ComputeTickEphemerides() {
+    RunGuarded("ComputePlanets", [this] { ComputePlanetsAndMoon(UniversalTime); });
+    JulianDayUT = kvl::JulianDate(UniversalTime);
+    SiderealTime = kvl::GreenwichSiderealTime(JulianDayUT) * 180.0 / M_PI;
+    LocalSolarTime = kvl::ModPositive(SiderealTime + Observer.Longitude - SunRA + 180.0, 360.0);
 }

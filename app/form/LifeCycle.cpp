@@ -201,23 +201,23 @@ void TForm1::BuildChosenOvals() {
 }
 
 void TForm1::EndLongLoad() {
-    if (m_longLoads > 0)
-        --m_longLoads;
-    if (m_longLoads == 0 && m_closePending) {
-        m_closePending = false;
+    if (Run.LongLoads > 0)
+        --Run.LongLoads;
+    if (Run.LongLoads == 0 && Run.ClosePending) {
+        Run.ClosePending = false;
         QTimer::singleShot(0, this, [this] { close(); });
     }
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-    if (m_closing) {
+    if (Run.Closing) {
         // A second request while the first shut-down waits: that one decides.
         e->ignore();
         return;
     }
-    if (m_longLoads > 0) {
+    if (Run.LongLoads > 0) {
         // A load that processes messages is still using the lists; close after it.
-        m_closePending = true;
+        Run.ClosePending = true;
         e->ignore();
         return;
     }
@@ -226,7 +226,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 bool TForm1::FormCloseQuery() {
-    m_closing = true;
+    Run.Closing = true;
     Text1->SetText("Save settings");
     SaveButtonClick(nullptr);
     // Nothing may run over the lists once they are freed: the scheduler stops

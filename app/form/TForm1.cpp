@@ -5,7 +5,6 @@
 #include "app/panels/TourPanel.h"
 
 std::function<void(const char*)> TForm1::WaitingHook;
-std::function<void(const char*)> TForm1::StepHook;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Kvelary 3D");
@@ -17,13 +16,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateLinkPanels();
     CreateTourPanel();
     CreateSettingsPanel();
+    CreateSchedulerPanel();
     FormCreate();
 }
 
 TForm1::~TForm1() {
     // A form destroyed without a close (a test, an aborted start) still lets go
     // of its lists before the controls go.
-    if (!m_closing) {
+    if (!Run.Closing) {
         if (Timer1)
             Timer1->stop();
         FreeStations();

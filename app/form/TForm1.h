@@ -11,6 +11,8 @@
 #include "app/form/FormControls.h"
 #include "app/form/SitesPanel.h"
 #include "app/form/TimeChoicePanel.h"
+#include "app/panels/SchedulerPanel.h"
+#include "app/panels/ShellRunState.h"
 #include "astro/Kvelary3Du.h"
 #include "globe/GlobeInteraction.h"
 #include "globe/GlobeScene.h"
@@ -93,7 +95,10 @@ public:
     static std::function<void(const char* routine)> WaitingHook;
     // Test seam: runs at the start of every guarded step of the start-up, the
     // tick and the tab change, with the step's name (the routine it runs).
-    static std::function<void(const char* step)> StepHook;
+    static inline std::function<void(const char* step)>& StepHook = SchedulerPanel::StepHook;
+
+    // The tick's steps in their order and the tab change (app/panels/SchedulerPanel.h).
+    std::unique_ptr<SchedulerPanel> Scheduler;
 
     // The layout scales of the last resize.
     TLayoutScales Scales;
@@ -455,16 +460,15 @@ private:
     void BuildChosenOvals();
     void CreatePaxtonPanel();
 
-    bool m_closing = false;
-    bool m_inTick = false;
+    void CreateSchedulerPanel();
+
+    ShellRunState Run;
     bool m_inResize = false;
-    int m_longLoads = 0;
-    bool m_closePending = false;
 
 public:
     // A load that processes messages while it runs (the satellite loader) brackets
     // itself with these; a close requested meanwhile waits for its end.
-    void BeginLongLoad() { ++m_longLoads; }
+    void BeginLongLoad() { ++Run.LongLoads; }
     void EndLongLoad();
-    bool IsClosing() const { return m_closing; }
+    bool IsClosing() const { return Run.Closing; }
 };
