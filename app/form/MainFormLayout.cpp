@@ -5,7 +5,6 @@
 #include "app/form/ButtonIcons.h"
 #include "app/form/TForm1.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -233,14 +232,13 @@ void TForm1::CreateControls() {
     ComboBoxRockets->OnChange = [this](QObject* sender) { ComboBoxRocketsChange(sender); };
     MagEpoch->OnChange = [this](QObject* sender) { MagEpochChange(sender); };
     GetKpButton->OnClick = [this](QObject* sender) { ForceGetKp3DayButtonClick(sender); };
-    BindHoverFeedback();
+    CreateKeysPanel();
+    CreateResizePanel();
     CreateKpControls();
     CreatePaxtonPanel();
     CreateSunPanel();
     CreateRocketsPanel();
     ShowTerminator->OnChange = [this](QObject*) { RepaintGlobe(); };
-    // Keys reach the form whatever child has the focus.
-    qApp->installEventFilter(this);
 }
 
 void TForm1::CreateSettingsPages() {

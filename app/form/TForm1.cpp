@@ -1,6 +1,8 @@
 #include "app/form/TForm1.h"
 #include "app/panels/HelpPanel.h"
+#include "app/panels/KeysPanel.h"
 #include "app/panels/LinksPanel.h"
+#include "app/panels/ResizePanel.h"
 #include "app/panels/SettingsPanel.h"
 #include "app/panels/TourPanel.h"
 

@@ -41,6 +41,8 @@
 
 class LinksPanel;
 class SettingsPanel;
+class ResizePanel;
+class KeysPanel;
 class HelpPanel;
 class TourPanel;
 
@@ -167,9 +169,13 @@ public:
     void WebBrowser1DidFinishLoad();
     std::unique_ptr<LinksPanel> Links;
     std::unique_ptr<HelpPanel> Help;
+    // The layout scaled to the window (app/panels/ResizePanel.h).
     void FormResize();
+    std::unique_ptr<ResizePanel> Resize;
+    // The window's keys and the hover feedback (app/panels/KeysPanel.h).
     // True when the key is consumed (the Back key), so the platform does not act on it too.
     bool FormKeyUp(int key, Qt::KeyboardModifiers mods);
+    std::unique_ptr<KeysPanel> Keys;
     void ListBoxItem16Click(QObject* sender);
     void Image32Click(QObject* sender);
     // Keys F1, F11, F12 and PrintScreen lead to these.
@@ -441,6 +447,8 @@ private:
     void CreateLinkPanels();
     void CreateTourPanel();
     void CreateSettingsPanel();
+    void CreateResizePanel();
+    void CreateKeysPanel();
     void CreateSettingsPages();
     void CreateGlobePage();
     void CreateSkyPage();
@@ -463,7 +471,6 @@ private:
     void CreateSchedulerPanel();
 
     ShellRunState Run;
-    bool m_inResize = false;
 
 public:
     // A load that processes messages while it runs (the satellite loader) brackets
