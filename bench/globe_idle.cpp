@@ -5,25 +5,11 @@
 
 #include "app/form/TForm1.h"
 #include "bench/FreshHome.h"
+#include "bench/ProcessTime.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 namespace {
-
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
-void runFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void GlobeIdle(benchmark::State& state) {
     const int seconds = int(state.range(0));
@@ -31,11 +17,11 @@ void GlobeIdle(benchmark::State& state) {
         TForm1 form;
         form.show();
         // The first tick, the flight and the refresh at the third tick.
-        runFor(4500);
-        const double cpu0 = cpuSeconds();
+        RunEventLoopFor(4500);
+        const double cpu0 = ProcessCpuSeconds();
         const int passes0 = form.Viewport3D1->framesRendered();
-        runFor(seconds * 1000);
-        const double cpu = cpuSeconds() - cpu0;
+        RunEventLoopFor(seconds * 1000);
+        const double cpu = ProcessCpuSeconds() - cpu0;
         state.counters["3d_passes"] = form.Viewport3D1->framesRendered() - passes0;
         state.SetIterationTime(seconds);
         state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;

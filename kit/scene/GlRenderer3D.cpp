@@ -35,31 +35,34 @@ void main() {
 }
 )";
 
-// Mode 0: flat colour; 1: lit; 2: self-lit picture.
-const char* kSurfaceFs = R"(#version 330 core
+// Mode 0: flat colour; 1: lit; 2: self-lit picture. The mode, the picture and
+// the dark-side switch are constants of each program (see surfaceSource), so
+// the software rasterizer runs only the branch a material takes, not every
+// branch under a mask.
+const char* kSurfaceFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vTex;
-uniform int uMode;
 uniform vec4 uColor;
 uniform vec3 uDiffuse;
 uniform vec3 uAmbient;
 uniform vec3 uEmissive;
-uniform bool uHasTex;
 uniform sampler2D uTex;
 uniform bool uHasLight;
 uniform vec3 uLightPos;
 uniform vec3 uLightColor;
 uniform float uOpacity;
-uniform bool uDarkSide;
 out vec4 fragColor;
+vec4 picture() {
+    return uHasTex ? texture(uTex, vTex) : vec4(1.0);
+}
 void main() {
     if (uMode == 0) {
         fragColor = vec4(uColor.rgb, uColor.a * uOpacity);
         return;
     }
-    vec4 base = uHasTex ? texture(uTex, vTex) : vec4(1.0);
     if (uMode == 2) {
+        vec4 base = picture();
         fragColor = vec4(base.rgb, base.a * uOpacity);
         return;
     }
@@ -70,17 +73,29 @@ void main() {
         ndl = dot(n, normalize(uLightPos - vWorld));
     }
     if (uDarkSide) {
-        // Fades in over about 15 degrees past the terminator; drawn additively.
+        // Fades in over about 15 degrees past the terminator; drawn additively,
+        // so on the lit side, where it adds nothing, the picture is not read.
         float f = 1.0 - smoothstep(-0.25, 0.05, ndl);
+        if (f <= 0.0)
+            discard;
+        vec4 base = picture();
         fragColor = vec4(base.rgb * uDiffuse * f * uOpacity, 1.0);
         return;
     }
     // The light saturates at the picture's own colour: a fully emissive body
     // shows its picture exactly.
+    vec4 base = picture();
     vec3 lit = min(uAmbient + uDiffuse * uLightColor * max(ndl, 0.0) + uEmissive, vec3(1.0));
     fragColor = vec4(base.rgb * lit, base.a * uOpacity);
 }
 )";
+
+// The fragment program of one kind of material.
+QByteArray surfaceSource(int mode, bool hasTex, bool darkSide) {
+    return QByteArray("#version 330 core\n") + "const int uMode = " + QByteArray::number(mode) +
+           ";\nconst bool uHasTex = " + (hasTex ? "true" : "false") +
+           ";\nconst bool uDarkSide = " + (darkSide ? "true" : "false") + ";\n" + kSurfaceFs;
+}
 
 const char* kLineVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -115,13 +130,12 @@ bool GlRenderer3D::initialize() {
         return true;
     if (!initializeOpenGLFunctions())
         return false;
-    m_surface = std::make_unique<QOpenGLShaderProgram>();
-    m_surface->addShaderFromSourceCode(QOpenGLShader::Vertex, kSurfaceVs);
-    m_surface->addShaderFromSourceCode(QOpenGLShader::Fragment, kSurfaceFs);
     m_lines = std::make_unique<QOpenGLShaderProgram>();
     m_lines->addShaderFromSourceCode(QOpenGLShader::Vertex, kLineVs);
     m_lines->addShaderFromSourceCode(QOpenGLShader::Fragment, kLineFs);
-    if (!m_surface->link() || !m_lines->link())
+    // The lit picture is the one every globe draws; a driver that cannot
+    // build it cannot draw the scene.
+    if (!m_lines->link() || !surfaceProgram(1, true, false))
         return false;
     glGenVertexArrays(1, &m_primVao);
     glGenBuffers(1, &m_primVbo);
@@ -162,9 +176,44 @@ void GlRenderer3D::release() {
     m_textures.clear();
     glDeleteVertexArrays(1, &m_primVao);
     glDeleteBuffers(1, &m_primVbo);
-    m_surface.reset();
+    m_surfaces.clear();
+    m_current = nullptr;
     m_lines.reset();
     m_ready = false;
+}
+
+QOpenGLShaderProgram* GlRenderer3D::surfaceProgram(int mode, bool hasTex, bool darkSide) {
+    // Only the lit mode reads the dark-side switch; only modes 1 and 2 a picture.
+    darkSide = darkSide && mode == 1;
+    hasTex = hasTex && mode != 0;
+    const int key = mode | (hasTex ? 4 : 0) | (darkSide ? 8 : 0);
+    SurfaceProgram& s = m_surfaces[key];
+    if (!s.program) {
+        auto p = std::make_unique<QOpenGLShaderProgram>();
+        p->addShaderFromSourceCode(QOpenGLShader::Vertex, kSurfaceVs);
+        p->addShaderFromSourceCode(QOpenGLShader::Fragment, surfaceSource(mode, hasTex, darkSide));
+        if (!p->link()) {
+            m_surfaces.erase(key);
+            return nullptr;
+        }
+        s.program = std::move(p);
+    }
+    QOpenGLShaderProgram* p = s.program.get();
+    if (s.frame != m_frame) {
+        s.frame = m_frame;
+        useSurface(p);
+        p->setUniformValue("uHasLight", m_hasLight);
+        p->setUniformValue("uLightPos", m_lightPos[0], m_lightPos[1], m_lightPos[2]);
+        p->setUniformValue("uLightColor", m_lightColor[0], m_lightColor[1], m_lightColor[2]);
+    }
+    return p;
+}
+
+void GlRenderer3D::useSurface(QOpenGLShaderProgram* p) {
+    if (p != m_current) {
+        p->bind();
+        m_current = p;
+    }
 }
 
 GlRenderer3D::Geometry& GlRenderer3D::shapeFor(const Object3D& o) {
@@ -319,17 +368,21 @@ void GlRenderer3D::drawItem(const DrawItem& item, const Mat4& viewProj) {
         for (int c = 0; c < 3; ++c)
             nm[c * 3 + r] = float(inv(c, r)); // transpose of the inverse
 
-    QOpenGLShaderProgram& p = *m_surface;
-    p.setUniformValue("uOpacity", float(item.opacity));
-    glUniformMatrix4fv(p.uniformLocation("uMvp"), 1, GL_FALSE, mvp.data());
-    glUniformMatrix4fv(p.uniformLocation("uModel"), 1, GL_FALSE, mf.data());
-    glUniformMatrix3fv(p.uniformLocation("uNormalMat"), 1, GL_FALSE, nm);
     int mode = 0;
     if (mat.kind() == Material3D::Kind::Light)
         mode = 1;
     else if (mat.kind() == Material3D::Kind::Texture)
         mode = 2;
-    p.setUniformValue("uMode", mode);
+    const bool tex = mode != 0 && mat.hasTexture();
+    QOpenGLShaderProgram* program = surfaceProgram(mode, tex, mat.darkSideOnly());
+    if (!program)
+        return;
+    useSurface(program);
+    QOpenGLShaderProgram& p = *program;
+    p.setUniformValue("uOpacity", float(item.opacity));
+    glUniformMatrix4fv(p.uniformLocation("uMvp"), 1, GL_FALSE, mvp.data());
+    glUniformMatrix4fv(p.uniformLocation("uModel"), 1, GL_FALSE, mf.data());
+    glUniformMatrix3fv(p.uniformLocation("uNormalMat"), 1, GL_FALSE, nm);
     float c[3];
     rgb(mat.color(), c);
     p.setUniformValue("uColor", c[0], c[1], c[2], qAlpha(mat.color()) / 255.f);
@@ -342,9 +395,6 @@ void GlRenderer3D::drawItem(const DrawItem& item, const Mat4& viewProj) {
     else
         rgb(mat.emissive(), c);
     p.setUniformValue("uEmissive", c[0], c[1], c[2]);
-    p.setUniformValue("uDarkSide", mat.darkSideOnly());
-    const bool tex = mode != 0 && mat.hasTexture();
-    p.setUniformValue("uHasTex", tex);
     if (tex) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textureFor(mat));
@@ -415,17 +465,15 @@ void GlRenderer3D::render(Scene3D& scene, int width, int height) {
     for (auto& [k, g] : m_meshes)
         g.seen = false;
     bool primitivesDrawn = false;
-    m_surface->bind();
-    m_surface->setUniformValue("uHasLight", m_hasLight);
-    m_surface->setUniformValue("uLightPos", m_lightPos[0], m_lightPos[1], m_lightPos[2]);
-    m_surface->setUniformValue("uLightColor", m_lightColor[0], m_lightColor[1], m_lightColor[2]);
+    ++m_frame;
+    m_current = nullptr;
     for (const DrawItem& item : items) {
         const Material3D& mat = *item.object->material();
         const bool translucent =
             item.opacity < 1.0 || !item.object->depthWrite() || mat.isTranslucent();
         if (translucent && !primitivesDrawn) {
             drawPrimitives(ctx, viewProjF.data());
-            m_surface->bind();
+            m_current = nullptr;
             primitivesDrawn = true;
         }
         drawItem(item, viewProj);

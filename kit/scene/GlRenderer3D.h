@@ -46,12 +46,22 @@ private:
 
     Geometry& shapeFor(const Object3D& o);
     GLuint textureFor(const Material3D& m);
+    QOpenGLShaderProgram* surfaceProgram(int mode, bool hasTex, bool darkSide);
+    void useSurface(QOpenGLShaderProgram* p);
     void drawItem(const DrawItem& item, const Mat4& viewProj);
     void drawPrimitives(const RenderContext3D& ctx, const float* viewProj);
     void freeGeometry(Geometry& g);
 
     bool m_ready = false;
-    std::unique_ptr<QOpenGLShaderProgram> m_surface;
+    // One surface program per kind of material, made when first drawn; each
+    // takes the frame's light when first used in that frame.
+    struct SurfaceProgram {
+        std::unique_ptr<QOpenGLShaderProgram> program;
+        std::uint64_t frame = 0;
+    };
+    std::map<int, SurfaceProgram> m_surfaces;
+    QOpenGLShaderProgram* m_current = nullptr;
+    std::uint64_t m_frame = 0;
     std::unique_ptr<QOpenGLShaderProgram> m_lines;
     std::map<std::uint64_t, Geometry> m_shapes;   // spheres and disks by subdivisions
     std::map<const Object3D*, Geometry> m_meshes; // code-filled meshes
