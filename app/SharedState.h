@@ -14,6 +14,7 @@
 #include "skyviews/SkyPickState.h"
 #include "spaceweather/ForecastState.h"
 #include "spaceweather/GeomagState.h"
+#include "spaceweather/PaxtonState.h"
 #include "stars/StarsState.h"
 
 #include <QPointF>
@@ -32,6 +33,7 @@ struct SharedStateRecord {
     TimeState Time;
     ForecastState Forecast;
     GeomagState Geomag;
+    PaxtonState Paxton;
     GlobeState Globe;
     SatelliteState Satellites;
     StarsState Stars;
@@ -77,6 +79,10 @@ inline int& TourSiteCounter = Shared.Shell.Tour.SiteCounter;
 inline int& TourTabCounter = Shared.Shell.Tour.TabCounter;
 inline QString& InfoLink = Shared.Shell.InfoLink;
 inline bool& HelpLoaded = Shared.Shell.HelpLoaded;
+inline bool& TourRunning = Shared.Shell.TourRunning;
+inline int& SettingsMessageTicks = Shared.Shell.SettingsMessageTicks;
+inline int& AdvancedMessageTicks = Shared.Shell.AdvancedMessageTicks;
+inline int& HintTicks = Shared.Shell.HintTicks;
 
 inline TDateTime& UniversalTime = Shared.Time.UniversalTime;
 inline TDateTime& ChosenTime = Shared.Time.ChosenTime;
@@ -89,6 +95,7 @@ inline double& SunRA = Shared.Time.SunRA;
 inline double& SunDec = Shared.Time.SunDec;
 inline double& LocalSolarTime = Shared.Time.LocalSolarTime;
 inline QString& UTText = Shared.Time.UTText;
+inline bool& TimeChosenSinceSunStrip = Shared.Time.TimeChosenSinceSunStrip;
 
 extern const std::array<QString, 12> MonthNames;
 
@@ -105,6 +112,7 @@ inline double& SiteMarkRadius = Shared.Globe.SiteMarkRadius;
 inline double& ObserverMarkRadius = Shared.Globe.ObserverMarkRadius;
 inline double& ObserverPointerRadius = Shared.Globe.ObserverPointerRadius;
 inline std::array<double, 361>& Terminator = Shared.Globe.Terminator;
+inline TStarSphere& StarSphere = Shared.Globe.StarSphere;
 
 inline QString& TLEURL = Shared.Satellites.TLEURL;
 inline TDateTime& LastTLEDownloadUTC = Shared.Satellites.LastTLEDownloadUTC;
@@ -122,6 +130,8 @@ inline double& TiltRefRoll = Shared.Sky.TiltRefRoll;
 inline double& SunElevation = Shared.Sky.SunElevation;
 inline double& SunAzimuth = Shared.Sky.SunAzimuth;
 inline std::uint32_t& ZenithSkyColor = Shared.Sky.ZenithSkyColor;
+inline TFigureLines& SkyFigureLines = Shared.Sky.SkyFigureLines;
+inline int& SatelliteHintDrawings = Shared.Sky.SatelliteHintDrawings;
 
 inline double& MagNorthLatitude = Shared.Geomag.MagNorthLatitude;
 inline double& MagNorthLongitude = Shared.Geomag.MagNorthLongitude;
@@ -130,6 +140,7 @@ inline double& MagSouthLongitude = Shared.Geomag.MagSouthLongitude;
 inline double& OvalRadius = Shared.Geomag.OvalRadius;
 inline kvl::TMagFrame& MagFrame = Shared.Geomag.MagFrame;
 inline kvl::TOvalState& OvalState = Shared.Geomag.Ovals;
+inline bool& PaxtonFadedIn = Shared.Paxton.FadedIn;
 // The pole values above as one record.
 inline kvl::TMagPoles CurrentMagPoles() {
     return Shared.Geomag.Poles();

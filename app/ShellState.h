@@ -45,9 +45,16 @@ struct ShellState {
     int ScreenshotCounter = 0;
     QString DeviceToken = QStringLiteral("DeviceToken");
     int TourAtStart = 0;
-    TourState Tour; // the tour's switch is the GLOBE tour button's Tag
+    TourState Tour;
+    bool TourRunning = false; // switched by a double click on the GLOBE tour button
     QString InfoLink;
     bool HelpLoaded = false;
+    // Ticks a message line has stood: the settings pages' lines are cleared at
+    // the fifth, the GLOBE hint after the seventh. A new message on the
+    // settings line or the hint starts the count again.
+    int SettingsMessageTicks = 0; // the settings page's bottom line
+    int AdvancedMessageTicks = 0; // the Advanced page's bottom line
+    int HintTicks = 0;
 
     bool operator==(const ShellState&) const = default;
 };

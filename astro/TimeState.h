@@ -26,6 +26,9 @@ struct TimeState {
     double SunRA = 0, SunDec = 0;
     double LocalSolarTime = 0; // degrees, 0..360
     QString UTText;
+    // A time was chosen (a forecast slot, the date boxes) since the SUN tab's
+    // sky-colour strip was drawn: the tab draws a new strip even for the same day.
+    bool TimeChosenSinceSunStrip = false;
 
     bool operator==(const TimeState&) const = default;
 };

@@ -40,7 +40,8 @@ static void BM_PaxtonHandOver(benchmark::State& state) {
     kit::Sphere3D sphere;
     kit::Material3D texture(kit::Material3D::Kind::Texture, "overlay");
     kit::FloatAnimation* fade = nullptr;
-    PaxtonPanel panel({box, sphere, texture, fade});
+    PaxtonState fadeState;
+    PaxtonPanel panel({box, sphere, texture, fade}, fadeState);
     const kvl::TPaxtonImage image = kvl::MakePaxtonImage(inputs(3));
     for (auto _ : state)
         panel.SyncBody(image);

@@ -1,6 +1,6 @@
 #pragma once
 // The globe view's own state: its zoom, the gesture flags, what is picked,
-// the heights of its marks and the terminator line.
+// the heights of its marks, the terminator line and the star sphere shown.
 
 #include "astro/SceneRadii.h"
 
@@ -15,6 +15,13 @@ enum TPickedKind : int {
     pkBody = 2, // the Sun, the Moon or a planet
     pkSatellite = 3,
     pkZenith = 4 // the sky view's zenith
+};
+
+// What the GLOBE tab's star button shows around the Earth. The settings file
+// stores the number and keeps whatever number it read; any but 0 is the map.
+enum TStarSphere : int {
+    ssConstellations = 0, // the figure sphere, where stars are picked
+    ssStarMap = 1
 };
 
 struct GlobeState {
@@ -33,6 +40,7 @@ struct GlobeState {
     double ObserverPointerRadius = kvl::kObserverPointerRadius;
     // Terminator latitude (degrees) for longitudes -180..180 in 1-degree steps.
     std::array<double, 361> Terminator{};
+    TStarSphere StarSphere = ssStarMap;
 
     bool operator==(const GlobeState&) const = default;
 };

@@ -10,11 +10,12 @@ using namespace kvl;
 
 void TForm1::CreateBodiesPanel() {
     GlobeScene& g = *Globe;
-    BodiesControls controls{g,        *Viewport3D1,      *Text1,      *HintText, *Image2,
-                            *Image34, *ComboBoxAsterism, *TabControl1};
-    BodiesState state{Bodies,     SiderealTime, SunRA,       SunDec,        UniversalTime,
-                      PickedKind, PickedStar,   PickedBody,  SkyPickedBody, LIDAR,
-                      LIDAR2,     InfoLink,     StarsLoaded, RefreshCounter};
+    BodiesControls controls{g,       *Viewport3D1,      *Text1,      *HintText,
+                            *Image2, *ComboBoxAsterism, *TabControl1};
+    BodiesState state{Bodies,        SiderealTime,   SunRA,      SunDec,
+                      UniversalTime, PickedKind,     PickedStar, PickedBody,
+                      SkyPickedBody, LIDAR,          LIDAR2,     InfoLink,
+                      StarsLoaded,   RefreshCounter, StarSphere, HintTicks};
     BodiesHooks hooks;
     hooks.repaintGlobe = [this] { RepaintGlobe(); };
     hooks.loadStarsAndConstellations = [this] {

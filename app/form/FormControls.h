@@ -91,9 +91,9 @@ struct FormControls {
     kit::RectangleNode* amenu = nullptr;   // button column
     kit::ImageNode* Image2 = nullptr;      // info link
     kit::RectangleNode* Image23 = nullptr; // tour group
-    kit::ImageNode* Image24 = nullptr;     // tour toggle (Tag 1 while the tour runs)
+    kit::ImageNode* Image24 = nullptr;     // tour toggle (TourRunning)
     kit::TextNode* Text7 = nullptr;
-    kit::ImageNode* Image34 = nullptr;        // star map or constellation sphere (Tag)
+    kit::ImageNode* Image34 = nullptr;        // star map or constellation sphere (StarSphere)
     kit::ImageNode* Image1 = nullptr;         // fly to the site
     kit::ImageNode* Image3 = nullptr;         // zoom in
     kit::ImageNode* Image4 = nullptr;         // zoom out
@@ -125,7 +125,7 @@ struct FormControls {
     kit::RectangleNode* Image25 = nullptr; // tour group
     kit::ImageNode* Image26 = nullptr;
     kit::TextNode* Text8 = nullptr;
-    kit::ImageNode* Image52 = nullptr; // twin of Image34 (Tag)
+    kit::ImageNode* Image52 = nullptr; // the SKY figure switch (SkyFigureLines)
     kit::ImageNode* Image28 = nullptr; // fly to the site
     kit::ImageNode* Image21 = nullptr; // zoom in
     kit::ImageNode* Image20 = nullptr; // zoom out
@@ -165,7 +165,7 @@ struct FormControls {
     // FCST
     kit::NodeHost* FcstHost = nullptr;
     kit::RectangleNode* Rectangle8 = nullptr;
-    kit::ImageNode* Image58 = nullptr; // forecast chart (Tag: SUN strip time changed)
+    kit::ImageNode* Image58 = nullptr; // forecast chart
     kit::TextNode* Text18 = nullptr;   // forecast status
     kit::RectangleNode* Rectangle10 = nullptr;
     kit::ImageNode* Image68 = nullptr; // space-weather link

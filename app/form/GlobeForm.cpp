@@ -55,7 +55,7 @@ void TForm1::CreateGlobeScene() {
     hooks.openDialog = &OpenDialog1;
     GlobeView = std::make_unique<GlobePanel>(
         GlobeControls{Viewport3D1, GlobeLayer, Text2, RecText1, HintText, Image1, Image28, Image3,
-                      Image4, Image34, Image5, Timer1, this},
+                      Image4, Image5, Timer1, this},
         *Globe, *GlobeInput, GlobeStateRefs{Shared.Globe, Shared.Sites, Shared.Time},
         std::move(hooks));
     GlobeView->Bind();

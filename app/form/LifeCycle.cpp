@@ -174,7 +174,7 @@ void TForm1::Initialize() {
     ForecastCheckCounter = 3595;
     TickCount = 0;
     ForecastDownloads = 0;
-    if (Image34->Tag != 0) {
+    if (StarSphere != ssConstellations) {
         ShowStarmap(true);
     } else {
         ShowStarmap(false);

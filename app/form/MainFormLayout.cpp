@@ -96,7 +96,6 @@ ButtonColumn buttonColumn(kit::Node* r, const std::array<const char*, 9>& n) {
     c.tourText = text(c.tourGroup, n[4], 0, 40, 50, 18, 10, kit::TextAlign::Center);
     c.tourText->SetText("Tour");
     c.stars = button(c.column, n[5], 5, 125, ButtonIcon::StarMap);
-    c.stars->Tag = 1;
     c.goTo = button(c.column, n[6], 5, 175, ButtonIcon::GoTo);
     c.zoomIn = button(c.column, n[7], 5, 225, ButtonIcon::ZoomIn);
     c.zoomOut = button(c.column, n[8], 5, 275, ButtonIcon::ZoomOut);

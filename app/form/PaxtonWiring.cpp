@@ -12,8 +12,10 @@ void TForm1::CreatePaxtonPanel() {
     FloatAnimationPaxton->SetDuration(0.5);
     FloatAnimationPaxton->SetInterpolation(kit::FloatAnimation::Interpolation::Linear);
     FloatAnimationPaxton->OnFinish = [this](QObject* s) { FloatAnimationPaxtonFinish(s); };
-    PaxtonOverlay = std::make_unique<PaxtonPanel>(PaxtonControls{
-        *ShowPaxton, *sphere, *Globe->TextureMaterialSourcePaxton, FloatAnimationPaxton});
+    PaxtonOverlay = std::make_unique<PaxtonPanel>(
+        PaxtonControls{*ShowPaxton, *sphere, *Globe->TextureMaterialSourcePaxton,
+                       FloatAnimationPaxton},
+        Shared.Paxton);
     ShowPaxton->OnChange = [this](QObject* s) { ShowPaxtonChange(s); };
 }
 

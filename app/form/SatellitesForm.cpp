@@ -15,10 +15,17 @@ void TForm1::CreateSatellitesPanel() {
         *TLEButton, *EditTLE,         *GotoSat,           *Text1,
         *Label16,   *Label11,         *HintText,          *Text2,
         *RecText1,  *Image2,          *TabControl1};
-    SatelliteStateRefs state{
-        Shared.Satellites, PickedKind,         FlyAlong,
-        Observer.latitude, Observer.Longitude, ZoomStep,
-        UniversalTime,     InfoLink,           [] { return AppState >= asRunning; }};
+    SatelliteStateRefs state{Shared.Satellites,
+                             PickedKind,
+                             FlyAlong,
+                             Observer.latitude,
+                             Observer.Longitude,
+                             ZoomStep,
+                             UniversalTime,
+                             InfoLink,
+                             SettingsMessageTicks,
+                             HintTicks,
+                             [] { return AppState >= asRunning; }};
     SatelliteHooks hooks;
     hooks.tick = [this] { Tick(); };
     hooks.beginLongLoad = [this] { BeginLongLoad(); };

@@ -10,7 +10,7 @@ void TForm1::CreateSchedulerPanel() {
         *DateEdit1,       *TimeOfDay1, *TimeOfDay2,  *Image43,     *Image44,  *ShowTerminator,
         *CheckSatellites, *ShowPaxton, *Text1,       *Text3,       *RecText2, *Text15,
         *Text16,          *Text5,      *Text4,       *HintText,    *Label11,  *Label16,
-        *Image34,         *Image24,    *Image2,      *Image22,     *Image67,  *Image68};
+        *Image2,          *Image22,    *Image67,     *Image68};
     const SchedulerRefs refs{
         Shared.Shell, Shared.Time, Shared.Forecast, Shared.Globe, Shared.Satellites,
         Shared.Stars, Observer,    LIDAR,           Run};

@@ -6,8 +6,7 @@
 void TForm1::CreateSettingsPanel() {
     SettingsControls controls{*ComboBoxSite,      *ShowTerminator, *ShowPaxton, *CheckSatellites,
                               *ShowAllSatellites, *CheckRockets,   *EditTLE,    *ComboBoxRockets,
-                              *MagEpoch,          *ComboBoxOvals,  *Image34,    *Image52,
-                              *Label11,           *TabControl2};
+                              *MagEpoch,          *ComboBoxOvals,  *Label11,    *TabControl2};
     SettingsHooks hooks;
     hooks.Guarded = [this](const char* step, const std::function<void()>& f) {
         RunGuarded(step, f);

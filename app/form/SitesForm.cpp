@@ -11,16 +11,11 @@ void TForm1::CreateSitesPanels() {
         SitesHooks{[this] { GoHome1(ComboBoxSite); }, [this] { return CameraDistance(); },
                    [this](double x, double y, double z) { PlaceBall5(x, y, z); }});
     TimeChoice = std::make_unique<TimeChoicePanel>(
-        TimeChoiceControls{DateEdit1, TimeEdit1, TimeOfDay1, TimeOfDay2, Text15, Text16, Image58,
-                           HintText},
+        TimeChoiceControls{DateEdit1, TimeEdit1, TimeOfDay1, TimeOfDay2, Text15, Text16, HintText},
         Shared.Time, Shared.Forecast, Shared.Shell, Shared.Globe,
         TimeChoiceHooks{[this] { KpIndexChange(nullptr); }, [this] { ForecastChange(); },
                         [this](TDateTime t) { return Find3DKpIndex(t); },
-                        [this] {
-                            if (FloatAnimationPaxton)
-                                FloatAnimationPaxton->Tag = 0;
-                        },
-                        [this] { Viewport3D1->update(); }});
+                        [] { PaxtonFadedIn = false; }, [this] { Viewport3D1->update(); }});
 }
 
 // ---- sites ----

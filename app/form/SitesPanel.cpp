@@ -67,7 +67,7 @@ void SitesPanel::ComboSiteBoxChange(QObject* sender) {
     // A site the file gave impossible numbers is refused like a bad entry.
     if (const int code = CheckSiteValues(*site)) {
         m_c.Label11->SetText(SiteErrorText(code));
-        m_c.Label11->Tag = 0;
+        m_shell.SettingsMessageTicks = 0;
         return;
     }
     m_sites.SiteName = site->Name;
@@ -89,7 +89,7 @@ void SitesPanel::ComboSiteBoxChange(QObject* sender) {
 void SitesPanel::ComboBoxSiteDblClick(QObject*) {
     if (m_c.ComboBoxSite->ItemIndex() < 3) {
         m_c.Label11->SetText("Read Only!");
-        m_c.Label11->Tag = 0;
+        m_shell.SettingsMessageTicks = 0;
         return;
     }
     m_c.Edit10->setText(m_c.ComboBoxSite->currentText());
@@ -106,7 +106,7 @@ void SitesPanel::Edit10KeyDown(QObject*, int key) {
     // site; the name typed for the deleted one must not land on a fixed site.
     if (m_c.ComboBoxSite->ItemIndex() < 3) {
         m_c.Label11->SetText("Read Only!");
-        m_c.Label11->Tag = 0;
+        m_shell.SettingsMessageTicks = 0;
         m_c.ComboBoxSite->setVisible(true);
         m_c.Edit10->setVisible(false);
         ComboSiteBoxChange(m_c.Edit10); // the selection made meanwhile, without a flight
@@ -146,7 +146,7 @@ void SitesPanel::ModifySiteClick(QObject* sender) {
     const int code = ValidateSite();
     if (code != 0) {
         m_c.Label11->SetText(SiteErrorText(code));
-        m_c.Label11->Tag = 0;
+        m_shell.SettingsMessageTicks = 0;
         return;
     }
     const TStation site = FindStationByIndex(selectedIndex(m_c.ComboBoxSite));
@@ -181,7 +181,7 @@ void SitesPanel::NumberBox3KeyDown(QObject* sender, int key) {
 }
 
 void SitesPanel::AddSiteClick(QObject*) {
-    m_c.Label11->Tag = 0;
+    m_shell.SettingsMessageTicks = 0;
     const int code = ValidateSite();
     if (code != 0) {
         m_c.Label11->SetText(SiteErrorText(code));
@@ -202,7 +202,7 @@ void SitesPanel::AddSiteClick(QObject*) {
 }
 
 void SitesPanel::DeleteSiteClick(QObject*) {
-    m_c.Label11->Tag = 0;
+    m_shell.SettingsMessageTicks = 0;
     if (m_c.ComboBoxSite->ItemIndex() < 3) {
         m_c.Label11->SetText("Cannot be Deleted!");
         return;

@@ -23,7 +23,7 @@ struct SitesControls {
     kit::NumberBox* NumberBox1 = nullptr; // latitude
     kit::NumberBox* NumberBox2 = nullptr; // longitude
     kit::NumberBox* NumberBox3 = nullptr; // altitude
-    kit::Label* Label11 = nullptr;        // the page's message line (Tag: its time-out count)
+    kit::Label* Label11 = nullptr;        // the page's message line
     QLabel* StationHeader = nullptr;      // a click starts renaming
     QLabel* NameRow = nullptr;            // so does one here
     kit::ImageNode* Image37 = nullptr;    // delete

@@ -76,15 +76,13 @@ void TForm1::CreateSkyInteractionPanel() {
     c.Text13 = Text13;
     c.ArcDial1 = ArcDial1;
     c.Image22 = Image22;
-    c.Image52 = Image52;
-    c.Image34 = Image34;
     c.ComboBoxSatellites = ComboBoxSatellites;
     c.CheckSatellites = CheckSatellites;
     c.ShowAllSatellites = ShowAllSatellites;
-    const SkyInteractionState s{PickedKind,  PickedStar,       SelectedSatellite,
-                                InfoLink,    UserInteracting,  RefreshCounter,
-                                StarsLoaded, SatellitesLoaded, StarList,
-                                kvl::Bodies, Shared.Sky,       SkyOverlayOpacity};
+    const SkyInteractionState s{
+        PickedKind,     PickedStar,  SelectedSatellite, InfoLink, UserInteracting,
+        RefreshCounter, StarsLoaded, SatellitesLoaded,  StarList, kvl::Bodies,
+        Shared.Sky,     StarSphere,  SkyOverlayOpacity};
     SkyInteractionHooks h;
     h.makeSkyView = [this] { MakeSkyView(); };
     h.showInfoSatelliteHint = [this](double x, double y, const QString& t) {

@@ -26,7 +26,6 @@ void TForm1::CreateSkyViewPanel() {
     SkyViewControls controls;
     controls.Image6 = Image6;
     controls.Image13 = Image13;
-    controls.Image52 = Image52;
     controls.Rectangle1 = Rectangle1;
     controls.Text6 = Text6;
     controls.Rectangle4 = Rectangle4;

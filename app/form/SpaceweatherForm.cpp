@@ -25,15 +25,11 @@ void TForm1::CreateSpaceweatherPanels() {
                    Text11, FloatAnimationTextX, FloatAnimationTextY, DateEdit1, TimeEdit1,
                    TimeOfDay1, TimeOfDay2},
         Shared.Forecast, Shared.Time,
-        KpHooks{refreshGlobe,
-                [this] {
-                    if (FloatAnimationPaxton)
-                        FloatAnimationPaxton->Tag = 0;
-                },
-                [this] { return Find3DKpIndexNow(); }, [this] { return Scales.LayoutScaleY; }});
+        KpHooks{refreshGlobe, [] { PaxtonFadedIn = false; }, [this] { return Find3DKpIndexNow(); },
+                [this] { return Scales.LayoutScaleY; }});
 
     Forecast = std::make_unique<ForecastPanel>(
-        ForecastControls{TabItem6, Text18, Image24, DateEdit1}, Shared.Forecast, Shared.Time,
+        ForecastControls{TabItem6, Text18, DateEdit1}, Shared.Forecast, Shared.Time, TourRunning,
         ForecastHooks{[] {
                           ForecastDownloadInput in;
                           in.dataFolder = DataFolderPath();

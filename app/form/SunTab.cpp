@@ -8,7 +8,6 @@ void TForm1::CreateSunPanel() {
     controls.Image59 = Image59;
     controls.Image66 = Image66;
     controls.Image67 = Image67;
-    controls.Image58 = Image58;
     controls.Image5 = Image5;
     controls.Text1 = Text1;
     controls.Text2 = Text2;
@@ -23,8 +22,17 @@ void TForm1::CreateSunPanel() {
         if (Viewport3D1)
             Viewport3D1->update();
     };
-    const SunShared shared{Observer,  UniversalTime, ChosenTime,    TimeMode,   RefreshCounter,
-                           CurrentKp, ForecastValid, ForecastTimes, ForecastKp, SelectedSlot};
+    const SunShared shared{Observer,
+                           UniversalTime,
+                           ChosenTime,
+                           TimeMode,
+                           RefreshCounter,
+                           CurrentKp,
+                           ForecastValid,
+                           ForecastTimes,
+                           ForecastKp,
+                           SelectedSlot,
+                           Shared.Time.TimeChosenSinceSunStrip};
     Sun = std::make_unique<SunPanel>(controls, shared, std::move(hooks));
 }
 

@@ -251,7 +251,7 @@ public:
     void CreateKpControls();
     kit::FloatAnimation* FloatAnimationTextX = nullptr; // ticker, sideways
     kit::FloatAnimation* FloatAnimationTextY = nullptr; // ticker, lengthwise
-    // The overlay's fade-in; its Tag 0 makes the next overlay fade in.
+    // The overlay's fade-in; while PaxtonFadedIn is false the next overlay fades in.
     kit::FloatAnimation* FloatAnimationPaxton = nullptr;
 
     // ==== spaceweather: ovals ====

@@ -27,7 +27,7 @@ void TimeChoicePanel::DateEdit1Change(QObject*) {
     m_hooks.kpIndexChange();
     m_shell.RefreshCounter = 15;
     // The SUN tab's sky-colour strip is of another day now.
-    m_c.Image58->Tag = 1;
+    m_time.TimeChosenSinceSunStrip = true;
     m_hooks.repaintGlobeView();
 }
 

@@ -7,7 +7,6 @@
 #include "app/ShellState.h"
 #include "astro/TimeState.h"
 #include "globe/GlobeState.h"
-#include "kit/2D/ImageNode.h"
 #include "kit/2D/TextNode.h"
 #include "kit/widgets/DateTimeBoxes.h"
 #include "kit/widgets/TrackBar.h"
@@ -23,7 +22,6 @@ struct TimeChoiceControls {
     kit::TrackBar* TimeOfDay2 = nullptr; // SKY slider
     kit::TextNode* Text15 = nullptr;     // slider times
     kit::TextNode* Text16 = nullptr;
-    kit::ImageNode* Image58 = nullptr; // Tag: the SUN strip's time changed
     kit::TextNode* HintText = nullptr;
 };
 

@@ -7,7 +7,6 @@ void TForm1::CreateTourPanel() {
     TourControls controls{
         *this,
         *TabControl1,
-        *Image24,
         *Text7,
         *Text1,
         *ComboBoxSite,
@@ -26,11 +25,11 @@ void TForm1::CreateTourPanel() {
     hooks.CalcSunMoonDay = [this] { CalcSunMoonDay(); };
     hooks.RepaintGlobe = [this] { RepaintGlobe(); };
     hooks.RepaintSky = [this] { SkyHost->update(); };
-    TourView =
-        std::make_unique<TourPanel>(controls,
-                                    TourRefs{Shared.Shell.Tour, SnapshotDir, ScreenshotCounter,
-                                             UserInteracting, ManualMode, SiteName},
-                                    std::move(hooks));
+    TourView = std::make_unique<TourPanel>(controls,
+                                           TourRefs{Shared.Shell.Tour, TourRunning, SnapshotDir,
+                                                    ScreenshotCounter, UserInteracting, ManualMode,
+                                                    SiteName},
+                                           std::move(hooks));
     Image24->OnDblClick = [this](QObject* sender) { Image24DblClick(sender); };
     Image24->OnClick = [this](QObject* sender) { Image24Click(sender); };
     Image26->OnClick = [this](QObject* sender) { Image26Click(sender); };

@@ -7,6 +7,7 @@
 #include "kit/rtl/NumberFormat.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 using namespace kvl;
 
@@ -144,7 +145,7 @@ void SchedulerPanel::Timer1Timer() {
     RunGuarded("message time-outs", [this] { TickMessageTimeouts(); });
 
     RunGuarded("TourStep", [&] {
-        if (c.Image24.Tag == 1 && SecondOfTheDay(t.UniversalTime) % 10 == 0 && f.ForecastValid)
+        if (s.Shell.TourRunning && SecondOfTheDay(t.UniversalTime) % 10 == 0 && f.ForecastValid)
             h.TourStep();
     });
 
@@ -160,7 +161,7 @@ void SchedulerPanel::TickRefreshFirstHalf() {
         return;
     const GlobeState& g = s.Globe;
     if (g.PickedKind == pkStar) {
-        if (s.Stars.StarsLoaded && c.Image34.Tag == 0) {
+        if (s.Stars.StarsLoaded && s.Globe.StarSphere == ssConstellations) {
             double x = 0, y = 0, z = 0;
             QString label;
             h.StarInfo(g.PickedStar, x, y, z, label);
@@ -219,20 +220,22 @@ void SchedulerPanel::TickRefreshSecondHalf() {
 void SchedulerPanel::TickMessageTimeouts() {
     const int tab = c.TabControl1.currentIndex();
     if (tab == tabSettings) {
-        for (kit::Label* l : {&c.Label11, &c.Label16}) {
-            if (l->Text().isEmpty())
+        ShellState& sh = s.Shell;
+        for (auto [line, ticks] : {std::pair{&c.Label11, &sh.SettingsMessageTicks},
+                                   std::pair{&c.Label16, &sh.AdvancedMessageTicks}}) {
+            if (line->Text().isEmpty())
                 continue;
-            if (++l->Tag >= 5) {
-                l->SetText(QString());
-                l->Tag = 0;
+            if (++*ticks >= 5) {
+                line->SetText(QString());
+                *ticks = 0;
             }
         }
-    } else if (tab == tabGlobe && c.Image34.Tag == 0) {
+    } else if (tab == tabGlobe && s.Globe.StarSphere == ssConstellations) {
         kit::TextNode& hint = c.HintText;
-        if (hint.Visible() && ++hint.Tag > 7) {
+        if (hint.Visible() && ++s.Shell.HintTicks > 7) {
             hint.SetText(QString());
             hint.SetVisible(false);
-            hint.Tag = 0;
+            s.Shell.HintTicks = 0;
         }
     }
 }
@@ -275,7 +278,7 @@ void SchedulerPanel::TabControl1Change() {
         RunGuarded("LoadHELP", h.LoadHELP);
         c.WebInfo.setVisible(true);
     }
-    if (tab == tabSun && c.Image24.Tag != 1)
+    if (tab == tabSun && !s.Shell.TourRunning)
         RunGuarded("CalcSunMoonDay", h.CalcSunMoonDay);
     if (tab == tabFcst && c.TabItem6.isEnabled() && s.Forecast.ForecastValid)
         RunGuarded("Make3DayKpPlot", h.Make3DayKpPlot);

@@ -48,12 +48,10 @@ struct SchedulerControls {
     kit::TextNode& Text16;
     kit::TextNode& Text5; // Kp texts
     kit::TextNode& Text4;
-    kit::TextNode& HintText; // Tag: ticks it has stood
-    kit::Label& Label11;     // settings messages; Tag: ticks they have stood
+    kit::TextNode& HintText;
+    kit::Label& Label11; // settings messages
     kit::Label& Label16;
-    kit::ImageNode& Image34; // Tag non-zero: the constellation sphere is shown
-    kit::ImageNode& Image24; // Tag 1 while the tour runs
-    kit::ImageNode& Image2;  // link buttons, dimmed or lit again at a tab change
+    kit::ImageNode& Image2; // link buttons, dimmed or lit again at a tab change
     kit::ImageNode& Image22;
     kit::ImageNode& Image67;
     kit::ImageNode& Image68;

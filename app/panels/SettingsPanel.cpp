@@ -88,8 +88,8 @@ void SettingsPanel::ApplySettings(const SettingsRecord& r) {
     selectOrFail(c.ComboBoxRockets, r.rocketIndex);
     selectOrFail(c.MagEpoch, r.magEpochIndex);
     h.SetMagneticPoles(c.MagEpoch.ItemIndex());
-    c.Image34.Tag = r.image34Tag;
-    c.Image52.Tag = r.image52Tag;
+    s.Globe.StarSphere = TStarSphere(r.image34Tag);
+    s.Sky.SkyFigureLines = TFigureLines(r.image52Tag);
     selectOrFail(c.ComboBoxOvals, r.ovalsIndex);
     s.Shell.DeviceToken = r.deviceToken;
 }
@@ -117,8 +117,8 @@ void SettingsPanel::ApplySettingsDefaults() {
     c.EditTLE.setText("ISS");
     for (kit::ComboBox* b : {&c.ComboBoxRockets, &c.MagEpoch, &c.ComboBoxOvals})
         guarded([b] { b->SetItemIndex(0); });
-    c.Image34.Tag = 1;
-    c.Image52.Tag = 1;
+    s.Globe.StarSphere = ssStarMap;
+    s.Sky.SkyFigureLines = flHidden;
     s.Satellites.TLEURL = DefaultTLEQuery("ISS");
 }
 
@@ -175,7 +175,7 @@ void SettingsPanel::SaveButtonClick() {
     WriteLocations();
     WriteSettings();
     c.Label11.SetText(SaveOutcomeText(c.ComboBoxSite.ItemIndex()));
-    c.Label11.Tag = 0;
+    s.Shell.SettingsMessageTicks = 0;
     if (DataFolder.failedSaves.isEmpty())
         kit::ReportSuccess("SaveButtonClick");
     else
@@ -211,8 +211,8 @@ void SettingsPanel::WriteSettings() {
     r.editTLE = c.EditTLE.text();
     r.rocketIndex = c.ComboBoxRockets.ItemIndex();
     r.magEpochIndex = c.MagEpoch.ItemIndex();
-    r.image34Tag = c.Image34.Tag;
-    r.image52Tag = c.Image52.Tag;
+    r.image34Tag = s.Globe.StarSphere;
+    r.image52Tag = s.Sky.SkyFigureLines;
     r.ovalsIndex = c.ComboBoxOvals.ItemIndex();
     r.deviceToken = s.Shell.DeviceToken;
     SaveDataFile("KVLRINIF.txt", FormatSettings(r));

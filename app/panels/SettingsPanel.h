@@ -6,7 +6,6 @@
 
 #include "app/DataFiles.h"
 #include "app/SharedState.h"
-#include "kit/2D/ImageNode.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/ComboBox.h"
 #include "kit/widgets/Label.h"
@@ -28,9 +27,7 @@ struct SettingsControls {
     kit::ComboBox& ComboBoxRockets;
     kit::ComboBox& MagEpoch;
     kit::ComboBox& ComboBoxOvals;
-    kit::ImageNode& Image34; // GLOBE star map button; its Tag is stored
-    kit::ImageNode& Image52; // its SKY twin
-    kit::Label& Label11;     // the settings page's status line
+    kit::Label& Label11; // the settings page's status line
     QStackedWidget& TabControl2;
 };
 

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QTabBar>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -47,8 +46,8 @@ TourPanel::TourPanel(const TourControls& controls, const TourRefs& refs, TourHoo
     : c(controls), s(refs), h(std::move(hooks)) {}
 
 void TourPanel::Image24DblClick() {
-    c.Image24.Tag = std::abs(c.Image24.Tag - 1);
-    if (c.Image24.Tag == 0) {
+    s.TourRunning = !s.TourRunning;
+    if (!s.TourRunning) {
         c.Text7.SetText(".");
         return;
     }

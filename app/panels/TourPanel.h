@@ -29,7 +29,6 @@ struct ControlList {
 struct TourControls {
     QWidget& Window; // the client area, painted whole
     QTabWidget& TabControl1;
-    kit::Node& Image24;   // GLOBE tour button; Tag 1 while the tour runs
     kit::TextNode& Text7; // under it
     kit::TextNode& Text1; // GLOBE status line
     kit::ComboBox& ComboBoxSite;
@@ -45,6 +44,7 @@ struct TourControls {
 
 struct TourRefs {
     TourState& Tour;
+    bool& TourRunning;
     const QString& SnapshotDir;
     int& ScreenshotCounter;
     bool& UserInteracting;

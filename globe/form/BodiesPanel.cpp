@@ -12,8 +12,6 @@ namespace kvl {
 
 namespace {
 constexpr int kSettingsTab = 0;
-constexpr int kConstellationView = 0; // Image34's Tag
-constexpr int kStarmapView = 1;
 } // namespace
 
 BodiesPanel::BodiesPanel(const BodiesControls& controls, const BodiesState& state,
@@ -108,7 +106,7 @@ bool BodiesPanel::StarInfo(int hd, double& x, double& y, double& z, QString& tex
 }
 
 void BodiesPanel::ShootWithLaser(double x, double y) {
-    if (!s.starsLoaded || c.Image34.Tag != kConstellationView)
+    if (!s.starsLoaded || s.starSphere != ssConstellations)
         return;
     const double w = c.viewport.width(), hgt = c.viewport.height();
     // The view projects into logical pixels, the ones the click comes in: on a
@@ -144,7 +142,7 @@ void BodiesPanel::ShootWithLaser(double x, double y) {
     c.HintText.SetText(info);
     c.HintText.SetText(hint);
     c.HintText.SetVisible(true);
-    c.HintText.Tag = 0;
+    s.hintTicks = 0;
     if (h.repaintGlobe)
         h.repaintGlobe();
 }
@@ -175,13 +173,13 @@ void BodiesPanel::ComboBoxAsterismChange() {
 void BodiesPanel::Image34Click() {
     c.HintText.SetVisible(false);
     GlobeScene& g = c.globe;
-    if (c.Image34.Tag == kConstellationView) {
-        c.Image34.Tag = kStarmapView;
+    if (s.starSphere == ssConstellations) {
+        s.starSphere = ssStarMap;
         g.Aster->setVisible(false);
         g.Starmap->setVisible(true);
         return;
     }
-    c.Image34.Tag = kConstellationView;
+    s.starSphere = ssConstellations;
     g.Aster->setVisible(true);
     g.Starmap->setVisible(false);
     if (!s.starsLoaded) {

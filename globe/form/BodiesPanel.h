@@ -25,8 +25,7 @@ struct BodiesControls {
     kit::Viewport3D& viewport;
     kit::TextNode& Text1; // GLOBE status line
     kit::TextNode& HintText;
-    kit::ImageNode& Image2;  // info button, fully opaque once there is something to read
-    kit::ImageNode& Image34; // star map (Tag 1) or constellation sphere (Tag 0)
+    kit::ImageNode& Image2; // info button, fully opaque once there is something to read
     kit::ComboBox& ComboBoxAsterism;
     QTabWidget& TabControl1;
 };
@@ -46,6 +45,8 @@ struct BodiesState {
     QString& infoLink;
     const bool& starsLoaded;
     int& refreshCounter;
+    TStarSphere& starSphere; // switched by the star button
+    int& hintTicks;          // a new hint starts its count again
 };
 
 struct BodiesHooks {

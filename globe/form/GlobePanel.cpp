@@ -226,11 +226,11 @@ void GlobePanel::LoadCustomEarthTexture() {
 }
 
 void GlobePanel::LightAllBodies() {
-    m_scene.LightAllBodies(m_c.Image34->Tag == 0);
+    m_scene.LightAllBodies(m_s.globe.StarSphere == ssConstellations);
 }
 
 void GlobePanel::NormalLighting() {
-    m_scene.NormalLighting(m_c.Image34->Tag == 0);
+    m_scene.NormalLighting(m_s.globe.StarSphere == ssConstellations);
 }
 
 // ---- the Earth sphere's render event: the frame's lines and cubes, and the

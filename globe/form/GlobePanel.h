@@ -33,7 +33,6 @@ struct GlobeControls {
     kit::ImageNode* Image28 = nullptr; // its twin on SKY
     kit::ImageNode* Image3 = nullptr;  // zoom in
     kit::ImageNode* Image4 = nullptr;  // zoom out
-    kit::ImageNode* Image34 = nullptr; // star map (Tag 1) or constellation sphere (Tag 0)
     kit::ImageNode* Image5 = nullptr;  // hidden 49 x 49 picture of the moon glyph
     QTimer* Timer1 = nullptr;          // the scheduler, held still during a flight's start
     QWidget* window = nullptr;         // the parent of the file dialog

@@ -1,6 +1,6 @@
 #pragma once
-// A text label with an integer Tag, for the status lines of the settings pages
-// (their Tag counts the ticks the text has stood).
+// A text label with the kit's free integer Tag, for the status lines of the
+// settings pages.
 
 #include <QLabel>
 

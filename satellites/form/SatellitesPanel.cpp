@@ -269,8 +269,7 @@ void SatellitesPanel::UpdateSatellites(TDateTime ut, double latitude, double lon
                 body.setOpacity(0.8);
                 Flywithme(p->Latitude, p->Longitude);
                 if (c.HintText.Visible()) {
-                    ++c.HintText.Tag;
-                    if (c.HintText.Tag == 7)
+                    if (++s.hintTicks == 7)
                         c.HintText.SetVisible(false);
                 }
             } else {
@@ -320,7 +319,7 @@ void SatellitesPanel::GoToSatellite() {
     // A mark never placed stays at the origin.
     if (!(f > 1 && f < 1000)) {
         c.Label11.SetText("Failed to track Satellite");
-        c.Label11.Tag = 0;
+        s.settingsMessageTicks = 0;
         return;
     }
     const TLatLonString t = Convert2DegMinSec(sat->Latitude, sat->Longitude);
@@ -366,7 +365,7 @@ void SatellitesPanel::SatelliteMouseDown(kit::Object3D* sender, double x, double
     c.HintText.SetText(sat->Name + "\n" + altitudeText(sat->Altitude) + " km\n" +
                        FormatFixed(sat->Velocity, 4, 1) + " km/s");
     c.HintText.SetPosition(x, y);
-    c.HintText.Tag = 0;
+    s.hintTicks = 0;
     c.HintText.SetVisible(true);
     c.ComboBoxSatellites.SetItemIndex(s.satellites.SelectedSatellite);
     c.Image2.SetOpacity(1);

@@ -61,6 +61,10 @@ struct SatelliteStateRefs {
     const double& zoomStep;
     const TDateTime& universalTime;
     QString& infoLink;
+    // Ticks the settings page's line and the hint have stood: a new message
+    // starts its count again, and the picked satellite's updates age the hint.
+    int& settingsMessageTicks;
+    int& hintTicks;
     // The first tick has run (the track box does nothing before).
     std::function<bool()> started;
 };

@@ -97,7 +97,7 @@ void SkyInteractionPanel::Image6MouseMove(double x, double y) {
     const std::vector<SkySatellite> satellites = h.satellites();
     if (const SkySatellite* hovered = HoveredSatellite(satellites, at)) {
         c.Rectangle4->SetVisible(true);
-        c.Rectangle4->Tag = 0;
+        s.sky.SatelliteHintDrawings = 0;
         if (h.showInfoSatelliteHint)
             h.showInfoSatelliteHint(x, y, hovered->name);
     }
@@ -176,8 +176,8 @@ void SkyInteractionPanel::Image12Click() {
 // ---- buttons ----
 
 void SkyInteractionPanel::Image52Click() {
-    c.Image52->Tag = c.Image52->Tag == 0 ? 1 : 0;
-    if (c.Image34->Tag != 0) {
+    s.sky.SkyFigureLines = s.sky.SkyFigureLines == flShown ? flHidden : flShown;
+    if (s.starSphere != ssConstellations) {
         h.showStarmap(true);
     } else {
         h.showStarmap(false);

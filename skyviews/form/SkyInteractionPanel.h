@@ -39,7 +39,7 @@ struct SkyInteractionControls {
     kit::ImageNode* Image65 = nullptr;        // the oval overlay on it
     kit::RectangleNode* Rectangle2 = nullptr; // the tab's background: the layers' room
     kit::RectangleNode* Rectangle1 = nullptr; // the info box of a pick
-    kit::RectangleNode* Rectangle4 = nullptr; // the satellite hint (Tag: drawings since shown)
+    kit::RectangleNode* Rectangle4 = nullptr; // the satellite hint
     kit::ImageNode* Image13a = nullptr;       // the compass ring
     kit::ImageNode* Image62 = nullptr;        // the level disc behind it
     kit::ImageNode* Image63 = nullptr;
@@ -47,8 +47,6 @@ struct SkyInteractionControls {
     kit::TextNode* Text13 = nullptr; // the turn of the sky
     QDial* ArcDial1 = nullptr;
     kit::ImageNode* Image22 = nullptr; // info link, fully opaque once there is a page
-    kit::ImageNode* Image52 = nullptr; // figure switch (Tag 0: lines drawn)
-    kit::ImageNode* Image34 = nullptr; // the GLOBE tab's star-map switch (Tag)
     kit::ComboBox* ComboBoxSatellites = nullptr;
     kit::CheckBox* CheckSatellites = nullptr;
     kit::CheckBox* ShowAllSatellites = nullptr;
@@ -65,7 +63,10 @@ struct SkyInteractionState {
     const bool& satellitesLoaded;
     const TStars& stars;
     const kvl::TBodies& bodies;
-    SkyPickState& sky; // the picked body, the device tilt, the Sun of the last sky picture
+    // The picked body, the device tilt, the Sun of the last sky picture, the
+    // figure switch, the satellite hint's age.
+    SkyPickState& sky;
+    const TStarSphere& starSphere;   // the GLOBE tab's star sphere
     const double& skyOverlayOpacity; // the overlay's day or night opacity
 };
 

@@ -47,7 +47,7 @@ void SkyViewPanel::MakeSkyView() {
     in.pickedStar = s.Globe.PickedStar;
     in.skyPickedBody = s.Sky.SkyPickedBody;
     in.selectedSatellite = s.Satellites.SelectedSatellite;
-    in.figureLines = c.Image52->Tag == 0;
+    in.figureLines = s.Sky.SkyFigureLines == flShown;
     in.kp = s.CurrentKp;
     in.asterRadius = hooks.asterRadius ? hooks.asterRadius() : 0;
     std::vector<kvl::SkyViewSatellite> satellites;
@@ -112,7 +112,7 @@ void SkyViewPanel::apply(const kvl::SkyViewResult& r) {
     if (!r.pickShown && !r.failed)
         c.Rectangle1->SetVisible(false);
     // The hover hint goes at the fourth drawing after the last hover.
-    if (r.satellitesDrawn && ++c.Rectangle4->Tag > 3)
+    if (r.satellitesDrawn && ++s.Sky.SatelliteHintDrawings > 3)
         c.Rectangle4->SetVisible(false);
     c.Image6->SetBitmap(r.picture);
     c.Rectangle2->Repaint();

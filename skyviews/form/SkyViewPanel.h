@@ -29,7 +29,6 @@ class TextNode;
 struct SkyViewControls {
     kit::ImageNode* Image6 = nullptr;         // the view
     kit::ImageNode* Image13 = nullptr;        // the bezel under it
-    kit::ImageNode* Image52 = nullptr;        // Tag 1: no figure lines
     kit::RectangleNode* Rectangle1 = nullptr; // info box of the pick, a child of Image6
     kit::TextNode* Text6 = nullptr;
     kit::RectangleNode* Rectangle4 = nullptr; // satellite hint, a child of Image6
@@ -50,7 +49,8 @@ struct SkyViewShared {
     const TimeState& Time;
     const double& CurrentKp;
     GlobeState& Globe; // the pick; PickedBody is written
-    SkyPickState& Sky; // the Sun of the picture is written for the others
+    // The figure switch read; the Sun of the picture written for the others.
+    SkyPickState& Sky;
     const SatelliteState& Satellites;
     TLidar& LIDAR;  // the picked star
     TLidar& LIDAR2; // the picked body

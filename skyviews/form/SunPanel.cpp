@@ -34,7 +34,7 @@ SunPanel::~SunPanel() = default;
 void SunPanel::CalcSunMoonDay() {
     try {
         kvl::FillSunDayTable(Day, s.UniversalTime, s.Observer.latitude, s.Observer.Longitude);
-        if (c.Text2->Text() != PlotKey || c.Image58->Tag == 1) {
+        if (c.Text2->Text() != PlotKey || s.TimeChosenSinceSunStrip) {
             c.Image66->ClearBitmap();
             MakePerezAllsky();
         }
@@ -133,7 +133,7 @@ void SunPanel::MakePerezAllsky() {
 
 void SunPanel::ShowStrip(const kvl::SunStripColormap& colours, double plotMin) {
     c.Image66->SetBitmap(kvl::MakeSunStripPicture(colours, plotMin));
-    c.Image58->Tag = 0; // the chosen time is shown now
+    s.TimeChosenSinceSunStrip = false; // the chosen time is shown now
     FloatAnimationPerez->Start();
 }
 

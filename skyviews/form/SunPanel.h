@@ -25,7 +25,6 @@ struct SunControls {
     kit::ImageNode* Image59 = nullptr; // the picture
     kit::ImageNode* Image66 = nullptr; // the sky-colour strip beneath it
     kit::ImageNode* Image67 = nullptr; // the tab's link button
-    kit::ImageNode* Image58 = nullptr; // its Tag: a time was chosen since the last strip
     kit::ImageNode* Image5 = nullptr;  // the Moon glyph
     kit::TextNode* Text1 = nullptr;    // status line
     kit::TextNode* Text2 = nullptr;    // observer position
@@ -47,6 +46,7 @@ struct SunShared {
     const std::array<kvl::TDateTime, 24>& ForecastTimes;
     const std::array<double, 24>& ForecastKp;
     int& SelectedSlot;
+    bool& TimeChosenSinceSunStrip; // the strip shows it once it is drawn
 };
 
 // What a picked hour makes the other subsystems do.

@@ -28,8 +28,9 @@ void enableTab(QWidget* page) {
 } // namespace
 
 ForecastPanel::ForecastPanel(const ForecastControls& controls, ForecastState& forecast,
-                             TimeState& time, ForecastHooks hooks)
-    : m_c(controls), m_forecast(forecast), m_time(time), m_hooks(std::move(hooks)) {}
+                             TimeState& time, const bool& tourRunning, ForecastHooks hooks)
+    : m_c(controls), m_forecast(forecast), m_time(time), m_tourRunning(tourRunning),
+      m_hooks(std::move(hooks)) {}
 
 void ForecastPanel::publish(const ForecastDownloadResult& r) {
     ForecastState& f = m_forecast;
@@ -73,7 +74,7 @@ void ForecastPanel::GetKp3DayButtonClick() {
     case ForecastCheck::Skip:
         return;
     case ForecastCheck::Download:
-        if (m_c.Image24 && m_c.Image24->Tag != 0)
+        if (m_tourRunning)
             Download3DayNOAA();
         else
             Download3DayAnonymeousNOAA();

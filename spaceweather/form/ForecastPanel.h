@@ -5,7 +5,6 @@
 // files, the return to real time) is asked of the window through the hooks.
 
 #include "astro/TimeState.h"
-#include "kit/2D/ImageNode.h"
 #include "kit/2D/TextNode.h"
 #include "kit/widgets/DateTimeBoxes.h"
 #include "spaceweather/ForecastState.h"
@@ -16,9 +15,8 @@
 #include <functional>
 
 struct ForecastControls {
-    QWidget* TabItem6 = nullptr;       // the FCST tab, enabled by a current forecast
-    kit::TextNode* Text18 = nullptr;   // FCST status line
-    kit::ImageNode* Image24 = nullptr; // tour toggle: Tag 1 while the tour runs
+    QWidget* TabItem6 = nullptr;     // the FCST tab, enabled by a current forecast
+    kit::TextNode* Text18 = nullptr; // FCST status line
     kit::DateBox* DateEdit1 = nullptr;
 };
 
@@ -37,8 +35,10 @@ struct ForecastHooks {
 // A QObject so that a download's late hand-over finds a closed window gone.
 class ForecastPanel : public QObject {
 public:
+    // While tourRunning, a due forecast is fetched before the tick goes on, so
+    // the tour's next pictures show it.
     ForecastPanel(const ForecastControls& controls, ForecastState& forecast, TimeState& time,
-                  ForecastHooks hooks);
+                  const bool& tourRunning, ForecastHooks hooks);
 
     void GetKp3DayButtonClick();
     void Download3DayAnonymeousNOAA();
@@ -56,5 +56,6 @@ private:
     ForecastControls m_c;
     ForecastState& m_forecast;
     TimeState& m_time;
+    const bool& m_tourRunning;
     ForecastHooks m_hooks;
 };

@@ -127,7 +127,7 @@ void KpPanel::Image58MouseDown(double x, double y) {
         m_time.TimeMode = tmPickedTime;
         KpIndexChange();
 
-        m_c.Image58->Tag = 1; // the SUN tab rebuilds its sky-colour strip
+        m_time.TimeChosenSinceSunStrip = true; // the SUN tab rebuilds its sky-colour strip
         m_hooks.refreshGlobe();
         m_c.Image68->SetOpacity(1);
 

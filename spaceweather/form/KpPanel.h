@@ -18,16 +18,16 @@
 #include <functional>
 
 struct KpControls {
-    kit::ImageNode* Image7 = nullptr;         // GLOBE gauge
-    kit::ImageNode* Image8 = nullptr;         // its needle
-    kit::ImageNode* Image9 = nullptr;         // SKY gauge
-    kit::ImageNode* Image11 = nullptr;        // its needle
-    kit::TextNode* Text10 = nullptr;          // storm text
-    kit::ImageNode* Image58 = nullptr;        // the chart (Tag: the SUN strip's time changed)
-    kit::ImageNode* Image68 = nullptr;        // the FCST tab's web button
-    kit::ImageNode* Image45 = nullptr;        // ticker button
-    kit::RectangleNode* Rectangle3 = nullptr; // ticker strip
-    kit::TextNode* Text11 = nullptr;          // ticker text
+    kit::ImageNode* Image7 = nullptr;                   // GLOBE gauge
+    kit::ImageNode* Image8 = nullptr;                   // its needle
+    kit::ImageNode* Image9 = nullptr;                   // SKY gauge
+    kit::ImageNode* Image11 = nullptr;                  // its needle
+    kit::TextNode* Text10 = nullptr;                    // storm text
+    kit::ImageNode* Image58 = nullptr;                  // the chart
+    kit::ImageNode* Image68 = nullptr;                  // the FCST tab's web button
+    kit::ImageNode* Image45 = nullptr;                  // ticker button
+    kit::RectangleNode* Rectangle3 = nullptr;           // ticker strip
+    kit::TextNode* Text11 = nullptr;                    // ticker text
     kit::FloatAnimation* FloatAnimationTextX = nullptr; // ticker, sideways
     kit::FloatAnimation* FloatAnimationTextY = nullptr; // ticker, lengthwise
     kit::DateBox* DateEdit1 = nullptr;

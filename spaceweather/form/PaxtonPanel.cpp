@@ -14,7 +14,8 @@
 
 using namespace kvl;
 
-PaxtonPanel::PaxtonPanel(const PaxtonControls& controls) : m_c(controls) {}
+PaxtonPanel::PaxtonPanel(const PaxtonControls& controls, PaxtonState& state)
+    : m_c(controls), m_state(state) {}
 
 PaxtonPanel::~PaxtonPanel() = default;
 
@@ -61,9 +62,9 @@ void PaxtonPanel::SyncBody(const TPaxtonImage& image) {
             throw std::runtime_error("the overlay texture could not be loaded");
         m_c.Paxton.setVisible(true);
         kit::FloatAnimation* fade = m_c.FadeIn;
-        if (fade && fade->Tag == 0) {
+        if (fade && !m_state.FadedIn) {
             fade->SetEnabled(true);
-            fade->Tag = 1;
+            m_state.FadedIn = true;
         }
         kit::ReportSuccess("ShootPaxton.SyncBody");
     } catch (...) {
@@ -76,8 +77,8 @@ void PaxtonPanel::HidePaxton() {
 }
 
 void PaxtonPanel::ShowPaxtonChange() {
-    if (m_c.ShowPaxton.IsChecked() && m_c.FadeIn)
-        m_c.FadeIn->Tag = 0;
+    if (m_c.ShowPaxton.IsChecked())
+        m_state.FadedIn = false;
 }
 
 void PaxtonPanel::FloatAnimationPaxtonFinish() {

@@ -5,6 +5,7 @@
 // Kp was changed by hand.
 
 #include "spaceweather/PaxtonOverlay.h"
+#include "spaceweather/PaxtonState.h"
 
 #include <memory>
 
@@ -19,12 +20,12 @@ struct PaxtonControls {
     kit::CheckBox& ShowPaxton;
     kit::Sphere3D& Paxton;        // the overlay sphere, just above the Earth
     kit::Material3D& Texture;     // its texture material
-    kit::FloatAnimation*& FadeIn; // the window's fade-in; its Tag 0 fades the next overlay in
+    kit::FloatAnimation*& FadeIn; // the window's fade-in
 };
 
 class PaxtonPanel {
 public:
-    explicit PaxtonPanel(const PaxtonControls& controls);
+    PaxtonPanel(const PaxtonControls& controls, PaxtonState& state);
     ~PaxtonPanel();
     PaxtonPanel(const PaxtonPanel&) = delete;
     PaxtonPanel& operator=(const PaxtonPanel&) = delete;
@@ -43,6 +44,7 @@ public:
 
 private:
     PaxtonControls m_c;
+    PaxtonState& m_state;
     // Workers hold a weak reference: a picture that arrives after the panel
     // is gone is dropped.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

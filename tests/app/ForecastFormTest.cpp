@@ -204,9 +204,9 @@ TEST_F(ForecastFormTest, ASecondDownloadIsHeldOffWhileOneRuns) {
     f.ForceGetKp3DayButtonClick(nullptr);
     EXPECT_TRUE(f.ForecastDownloadRunning());
     f.ForceGetKp3DayButtonClick(nullptr);
-    f.Image24->Tag = 1; // the tour's twin is held off too
+    TourRunning = true; // the tour's twin is held off too
     f.GetKp3DayButtonClick(nullptr);
-    f.Image24->Tag = 0;
+    TourRunning = false;
     ASSERT_TRUE(waitForDownload());
     EXPECT_EQ(server.requestCount("HEAD"), 1);
     EXPECT_EQ(ForecastDownloads, 1);
@@ -216,11 +216,11 @@ TEST_F(ForecastFormTest, ASecondDownloadIsHeldOffWhileOneRuns) {
 TEST_F(ForecastFormTest, TourTwinRunsNoHandlerWhileItWaits) {
     TForm1& f = make();
     ForecastIssueTime = EncodeDateTime(1966, 12, 10, 0, 0, 0);
-    f.Image24->Tag = 1;
+    TourRunning = true;
     bool handlerRan = false;
     QTimer::singleShot(0, [&] { handlerRan = true; });
     f.GetKp3DayButtonClick(nullptr);
-    f.Image24->Tag = 0;
+    TourRunning = false;
     // Published before returning, and nothing of the loop ran meanwhile.
     EXPECT_EQ(ForecastDownloads, 1);
     EXPECT_TRUE(ForecastValid);

@@ -51,7 +51,7 @@ TEST_F(KpFormTest, ChartPickChoosesTheSlotOrOnlyRedraws) {
         TimeMode = tmRealTime;
         CurrentKp = 3;
         RefreshCounter = 0;
-        form->Image58->Tag = 0;
+        TimeChosenSinceSunStrip = false;
         form->Image58->ClearBitmap();
         const QPointF at = overPixel(c.px, c.py);
         form->Image58MouseDown(form->Image58, Qt::RightButton, {}, at.x(), at.y());
@@ -62,7 +62,7 @@ TEST_F(KpFormTest, ChartPickChoosesTheSlotOrOnlyRedraws) {
             EXPECT_EQ(TimeMode, 0);
             EXPECT_EQ(CurrentKp, 3);
             EXPECT_EQ(RefreshCounter, 0);
-            EXPECT_EQ(form->Image58->Tag, 0);
+            EXPECT_FALSE(TimeChosenSinceSunStrip);
             continue;
         }
         const size_t s = size_t(c.slot);
@@ -72,7 +72,7 @@ TEST_F(KpFormTest, ChartPickChoosesTheSlotOrOnlyRedraws) {
         EXPECT_EQ(CurrentKp, ForecastKp[s]);
         EXPECT_EQ(TimeMode, 3);
         EXPECT_DOUBLE_EQ(form->Image8->RotationAngle(), ForecastKp[s] * 20 - 90);
-        EXPECT_EQ(form->Image58->Tag, 1);
+        EXPECT_TRUE(TimeChosenSinceSunStrip);
         EXPECT_EQ(RefreshCounter, 15);
         EXPECT_EQ(form->Image68->Opacity(), 1);
         EXPECT_EQ(form->TimeOfDay1->Value(), kvl::SecondOfTheDay(ForecastTimes[s]));
@@ -106,7 +106,7 @@ TEST_F(KpFormTest, GaugesSetKpFromTheUpperHalfRing) {
         CurrentKp = 3;
         TimeMode = tmRealTime;
         RefreshCounter = 0;
-        form->FloatAnimationPaxton->Tag = 1;
+        PaxtonFadedIn = true;
         kit::ImageNode* gauge = c.globe ? form->Image7 : form->Image9;
         const double x = gauge->Width() / 2 + c.dx, y = gauge->Height() / 2 + c.dy;
         if (c.globe && c.event == Move)
@@ -123,7 +123,7 @@ TEST_F(KpFormTest, GaugesSetKpFromTheUpperHalfRing) {
         EXPECT_EQ(TimeMode, c.counts && c.globe ? 2 : 0);
         const bool released = c.counts && c.event == Up;
         EXPECT_EQ(RefreshCounter, released ? 15 : 0);
-        EXPECT_EQ(form->FloatAnimationPaxton->Tag, released && c.globe ? 0 : 1);
+        EXPECT_EQ(PaxtonFadedIn, !(released && c.globe));
         if (c.counts) {
             EXPECT_NEAR(form->Image8->RotationAngle(), c.kp * 20 - 90, 1e-4);
             EXPECT_NEAR(form->Image11->RotationAngle(), c.kp * 20 - 90, 1e-4);

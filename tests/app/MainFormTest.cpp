@@ -40,7 +40,8 @@ TEST_F(FormTest, EachTabHoldsItsNamedControls) {
     EXPECT_EQ(f.Image34->RootNode(), f.GlobeLayer->Root());
     EXPECT_EQ(f.Image52->RootNode(), f.SkyHost->Root());
     EXPECT_EQ(f.Image58->RootNode(), f.FcstHost->Root());
-    EXPECT_EQ(f.Image34->Tag, 1);
+    EXPECT_EQ(StarSphere, ssStarMap);
+    EXPECT_EQ(SkyFigureLines, flHidden);
     EXPECT_FALSE(f.Image43->Visible());
     EXPECT_FALSE(f.HintText->Visible());
     EXPECT_DOUBLE_EQ(f.Image10->Opacity(), 0.7);
@@ -306,21 +307,21 @@ TEST_F(FormTest, GlobeHintClearsAfterMoreThanSevenTicksWithTheSphereShown) {
     activate();
     tick();
     struct Case {
-        int sphereTag;
+        TStarSphere sphere;
         int ticks;
         bool visible;
-    } cases[] = {{0, 7, true}, {0, 8, false}, {1, 12, true}};
+    } cases[] = {{ssConstellations, 7, true}, {ssConstellations, 8, false}, {ssStarMap, 12, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Image34.Tag " << c.sphereTag << ", " << c.ticks);
-        f.Image34->Tag = c.sphereTag;
-        f.HintText->Tag = 0;
+        SCOPED_TRACE(testing::Message() << "sphere " << c.sphere << ", " << c.ticks);
+        StarSphere = c.sphere;
+        HintTicks = 0;
         f.HintText->SetText("Orion");
         f.HintText->SetVisible(true);
         tick(c.ticks);
         EXPECT_EQ(f.HintText->Visible(), c.visible);
         EXPECT_EQ(f.HintText->Text().isEmpty(), !c.visible);
         if (!c.visible)
-            EXPECT_EQ(f.HintText->Tag, 0);
+            EXPECT_EQ(HintTicks, 0);
     }
 }
 

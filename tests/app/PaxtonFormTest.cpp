@@ -51,14 +51,14 @@ protected:
 // fades in.
 TEST_F(PaxtonForm, TickingTheBoxShowsTheOverlayAtTheNextRefresh) {
     EXPECT_FALSE(sphere().isVisible());
-    fade().Tag = 1;
+    PaxtonFadedIn = true;
     form->ShowPaxton->SetChecked(true);
-    EXPECT_EQ(fade().Tag, 0);
+    EXPECT_FALSE(PaxtonFadedIn);
     EXPECT_FALSE(sphere().isVisible()); // nothing before the refresh
 
     ASSERT_TRUE(refreshAndWait());
     EXPECT_TRUE(sphere().isVisible());
-    EXPECT_EQ(fade().Tag, 1);
+    EXPECT_TRUE(PaxtonFadedIn);
     EXPECT_TRUE(fade().Running());
     EXPECT_EQ(sphere().opacity(), 0);
     animations.Advance(0.6);
@@ -97,13 +97,13 @@ TEST_F(PaxtonForm, OnlyTheFlaggedOverlayFadesIn) {
         SCOPED_TRACE(c.name);
         if (c.retick) {
             form->ShowPaxton->SetChecked(false);
-            EXPECT_EQ(fade().Tag, 1); // unticking leaves the flag
+            EXPECT_TRUE(PaxtonFadedIn); // unticking leaves the flag
             form->ShowPaxton->SetChecked(true);
         }
         ASSERT_TRUE(refreshAndWait());
         EXPECT_TRUE(sphere().isVisible());
         EXPECT_EQ(fade().Running(), c.fades);
-        EXPECT_EQ(fade().Tag, 1);
+        EXPECT_TRUE(PaxtonFadedIn);
         animations.Advance(0.6);
         EXPECT_EQ(sphere().opacity(), 1);
     }

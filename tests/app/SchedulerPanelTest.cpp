@@ -28,8 +28,8 @@ protected:
                 webInfo, dateEdit,      slider1,       slider2,   warn1,
                 warn2,   terminatorBox, satellitesBox, paxtonBox, text1,
                 text3,   recText2,      text15,        text16,    text5,
-                text4,   hint,          label11,       label16,   image34,
-                image24, image2,        image22,       image67,   image68},
+                text4,   hint,          label11,       label16,   image2,
+                image22, image67,       image68},
             SchedulerRefs{shell, time, forecast, globe, satellites, stars, observer, lidar, run},
             recordingHooks());
     }
@@ -88,7 +88,7 @@ protected:
     QWidget webInfo;
     kit::DateBox dateEdit;
     kit::TrackBar slider1, slider2;
-    kit::ImageNode warn1, warn2, image34, image24, image2, image22, image67, image68;
+    kit::ImageNode warn1, warn2, image2, image22, image67, image68;
     kit::CheckBox terminatorBox, satellitesBox, paxtonBox;
     kit::TextNode text1, text3, recText2, text15, text16, text5, text4, hint;
     kit::Label label11, label16;

@@ -154,7 +154,7 @@ TEST_F(FormTest, SettingsMessagesClearAfterFiveTicksOnTheSettingsTab) {
     tick();
     EXPECT_TRUE(f.Label11->Text().isEmpty());
     EXPECT_TRUE(f.Label16->Text().isEmpty());
-    EXPECT_EQ(f.Label11->Tag, 0);
+    EXPECT_EQ(SettingsMessageTicks, 0);
 }
 
 TEST_F(FormTest, TabDispatchBuildsTheCatalogueOnTheSkyTab) {

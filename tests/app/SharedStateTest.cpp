@@ -17,9 +17,13 @@ TEST(SharedState, ResetBringsEveryValueBackToItsDeclaredDefault) {
     RefreshCounter = 0;
     OpenedLinks << "https://example.org";
     DeviceToken.clear();
+    TourRunning = true;
+    SettingsMessageTicks = 4;
+    HintTicks = 6;
     UniversalTime = 46000.5;
     TimeMode = tmPickedTime;
     UTText = "31.12.26 10:00:00 UT";
+    TimeChosenSinceSunStrip = true;
     ForecastKp[7] = 6.67;
     ForecastIssueTime = 46000;
     CurrentKp = 8;
@@ -35,10 +39,14 @@ TEST(SharedState, ResetBringsEveryValueBackToItsDeclaredDefault) {
     PickedKind = pkBody;
     Terminator[180] = 12;
     ZoomStep = 4;
+    StarSphere = ssConstellations;
+    PaxtonFadedIn = true;
     TLEURL = "https://example.org/tle";
     SelectedSatellite = 2;
     StarsLoaded = true;
     TiltRoll = 0.3;
+    SkyFigureLines = flShown;
+    SatelliteHintDrawings = 2;
 
     ResetSharedState();
 
@@ -50,6 +58,7 @@ TEST(SharedState, ResetBringsEveryValueBackToItsDeclaredDefault) {
     EXPECT_TRUE(Shared.Time == fresh.Time);
     EXPECT_TRUE(Shared.Forecast == fresh.Forecast);
     EXPECT_TRUE(Shared.Geomag == fresh.Geomag);
+    EXPECT_TRUE(Shared.Paxton == fresh.Paxton);
     EXPECT_TRUE(Shared.Globe == fresh.Globe);
     EXPECT_TRUE(Shared.Satellites == fresh.Satellites);
     EXPECT_TRUE(Shared.Stars == fresh.Stars);

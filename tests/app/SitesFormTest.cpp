@@ -149,10 +149,10 @@ TEST_F(SitesFormTest, ARefusedEntryShowsItsMessageAndChangesNothing) {
         SCOPED_TRACE(c.message.toStdString());
         f().ComboBoxSite->setItemText(8, c.name);
         enterBoxes(c.lat, c.lon, c.alt);
-        f().Label11->Tag = 3;
+        SettingsMessageTicks = 3;
         f().NumberBox1->OnKeyDown(f().NumberBox1, Qt::Key_Return);
         EXPECT_EQ(f().Label11->Text(), c.message);
-        EXPECT_EQ(f().Label11->Tag, 0); // it stands its full five ticks
+        EXPECT_EQ(SettingsMessageTicks, 0); // it stands its full five ticks
         f().AddSiteClick(f().Image38);
         EXPECT_EQ(f().Label11->Text(), c.message);
         EXPECT_EQ(siteList(), before);
@@ -241,7 +241,7 @@ TEST_F(SitesFormTest, TheHeaderAndNameRowStartRenamingButNotOnTheFirstThree) {
 TEST_F(SitesFormTest, AddingAppendsTheSelectedNameAtTheBoxValuesAndSelectsIt) {
     select(8);
     enterBoxes("70.25", "24.5", "15");
-    f().Label11->Tag = 4;
+    SettingsMessageTicks = 4;
     f().Image38->OnClick(f().Image38);
     ASSERT_EQ(StationCount(), 22);
     EXPECT_EQ(siteList().back(), (SiteView{"Alta", 70.25, 24.5, 15, -10, 22}));
@@ -253,7 +253,7 @@ TEST_F(SitesFormTest, AddingAppendsTheSelectedNameAtTheBoxValuesAndSelectsIt) {
     EXPECT_DOUBLE_EQ(Observer.ViewAltitude, -10);
     EXPECT_FALSE(f().NumberBox1->ReadOnly());
     EXPECT_EQ(f().Label11->Text(), "Station added");
-    EXPECT_EQ(f().Label11->Tag, 0);
+    EXPECT_EQ(SettingsMessageTicks, 0);
 }
 
 TEST_F(SitesFormTest, DeletingTheFifthSiteRenumbersAndSelectsTheFirst) {
@@ -277,10 +277,10 @@ TEST_F(SitesFormTest, TheFirstThreeSitesCannotBeDeleted) {
     for (int index : {0, 1, 2}) {
         SCOPED_TRACE(index);
         select(index);
-        f().Label11->Tag = 2;
+        SettingsMessageTicks = 2;
         f().DeleteSiteClick(f().Image37);
         EXPECT_EQ(f().Label11->Text(), "Cannot be Deleted!");
-        EXPECT_EQ(f().Label11->Tag, 0);
+        EXPECT_EQ(SettingsMessageTicks, 0);
         EXPECT_EQ(StationCount(), 21);
         EXPECT_EQ(f().ComboBoxSite->ItemIndex(), index);
     }

@@ -298,18 +298,18 @@ TEST_F(SkyInteractionTest, ResetAfterTurnAndZoom) {
 }
 
 TEST_F(SkyInteractionTest, FigureSwitchDrawsOnceOrTwiceAndFlipsBack) {
-    const int tag = form->Image52->Tag;
-    form->Image34->Tag = 1; // the globe shows the star map
+    const TFigureLines lines = SkyFigureLines;
+    StarSphere = ssStarMap;
     clickNode(form->Image52);
     EXPECT_EQ(drawings, 1);
-    EXPECT_NE(form->Image52->Tag, tag);
+    EXPECT_NE(SkyFigureLines, lines);
     EXPECT_TRUE(form->Globe->Starmap->isVisible());
 
     drawings = 0;
-    form->Image34->Tag = 0; // the globe shows the figures
+    StarSphere = ssConstellations;
     clickNode(form->Image52);
     EXPECT_EQ(drawings, 2);
-    EXPECT_EQ(form->Image52->Tag, tag);
+    EXPECT_EQ(SkyFigureLines, lines);
     EXPECT_TRUE(form->Globe->Aster->isVisible());
     EXPECT_EQ(RefreshCounter, 15);
 }
@@ -442,10 +442,10 @@ TEST_F(SkyInteractionTest, HoverNamesASatelliteUpButNotOneBelowTheHorizonBeforeI
     hoverPicture({101, 100});
     EXPECT_FALSE(form->Rectangle4->Visible()) << "the one below comes first and hides the hint";
 
-    form->Rectangle4->Tag = 3;
+    SatelliteHintDrawings = 3;
     hoverPicture({110, 100}); // outside the pick circle: hovers have no limit
     EXPECT_TRUE(form->Rectangle4->Visible());
-    EXPECT_EQ(form->Rectangle4->Tag, 0);
+    EXPECT_EQ(SatelliteHintDrawings, 0);
     EXPECT_EQ(form->Text12->Text(), "UP");
 
     // Without "Show all" there is no hint, and the last one stays as it was.

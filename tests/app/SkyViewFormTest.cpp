@@ -98,10 +98,10 @@ TEST_F(SkyViewForm, PickedStarBelowTheHorizonHidesTheBoxButAimsThePointer) {
 TEST_F(SkyViewForm, FigureSwitchOffStillSelectsThePickedStarsFigure) {
     TForm1& f = *form;
     pickStar(8890);
-    f.Image52->Tag = 1;
+    SkyFigureLines = flHidden;
     f.MakeSkyView();
     const QImage off = f.Image6->Bitmap();
-    f.Image52->Tag = 0;
+    SkyFigureLines = flShown;
     f.MakeSkyView();
     const QImage on = f.Image6->Bitmap();
     EXPECT_TRUE(IsStarInFigure(8890, SelectedFigure));

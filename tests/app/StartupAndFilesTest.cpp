@@ -60,7 +60,7 @@ TEST_F(FormTest, FirstRunInstallsTheBuiltInFilesAndSelectsLongyearbyen) {
     EXPECT_DOUBLE_EQ(ForecastKp[2], 4.0);
     EXPECT_EQ(ForecastCounter, -1); // 639 in the file is not kept
     EXPECT_EQ(PickedStar, 12533);
-    EXPECT_EQ(f.Image34->Tag, 1);
+    EXPECT_EQ(StarSphere, ssStarMap);
     EXPECT_EQ(TLEURL, Services().TLEProvider + "/NORAD/elements/gp.php?NAME=ISS&FORMAT=TLE");
     EXPECT_EQ(AppState, -1);
     EXPECT_EQ(UTCOffsetHours, 1);
@@ -92,7 +92,7 @@ TEST_F(FormTest, ShortSettingsFileReadsZerosAndIsNotRewritten) {
     EXPECT_EQ(f.EditTLE->text(), QString());
     EXPECT_EQ(f.ComboBoxRockets->ItemIndex(), 0);
     EXPECT_EQ(f.MagEpoch->ItemIndex(), 0);
-    EXPECT_EQ(f.Image34->Tag, 0);
+    EXPECT_EQ(StarSphere, ssConstellations);
 }
 
 TEST_F(FormTest, ValueThatFailsToApplyTakesTheDefaultsAndRewritesTheFile) {
@@ -115,7 +115,7 @@ TEST_F(FormTest, ValueThatFailsToApplyTakesTheDefaultsAndRewritesTheFile) {
         EXPECT_EQ(f.ComboBoxSite->ItemIndex(), 1);
         EXPECT_EQ(PickedStar, 8890);
         EXPECT_EQ(PickedKind, 1);
-        EXPECT_EQ(f.Image34->Tag, 1);
+        EXPECT_EQ(StarSphere, ssStarMap);
         EXPECT_EQ(f.ComboBoxRockets->ItemIndex(), 0);
         EXPECT_EQ(f.MagEpoch->ItemIndex(), 0);
         EXPECT_EQ(f.ComboBoxOvals->ItemIndex(), 0);
@@ -160,7 +160,7 @@ TEST_F(FormTest, SaveWritesSitesThenSettingsAndReportsTheSite) {
     SetWriteFaultInjector(nullptr);
     EXPECT_EQ(order, QStringList({"KVLRLOCC.txt", "KVLRINIF.txt"}));
     EXPECT_EQ(f.Label11->Text(), QString("Settings saved (#4)"));
-    EXPECT_EQ(f.Label11->Tag, 0);
+    EXPECT_EQ(SettingsMessageTicks, 0);
     // The camera distance went into the selected site only.
     const auto sites = ParseLocations(readLines("KVLRLOCC.txt"));
     ASSERT_EQ(sites.size(), 21u);
@@ -171,6 +171,39 @@ TEST_F(FormTest, SaveWritesSitesThenSettingsAndReportsTheSite) {
     EXPECT_EQ(s.siteIndex, 4);
     EXPECT_EQ(s.formClientWidth, 320);
     EXPECT_EQ(s.pickedStar, 12533);
+}
+
+// The star button's and the figure switch's lines hold any number a file may
+// carry: 0 is the constellation sphere and the figure lines, anything else the
+// map and no lines, and a save writes the number back as it was read.
+TEST_F(FormTest, StarSphereAndFigureSwitchKeepTheNumbersOfTheSettingsFile) {
+    struct Case {
+        const char *sphere, *figures;
+        TStarSphere shownSphere;
+        TFigureLines shownFigures;
+    } cases[] = {{"0", "0", ssConstellations, flShown},
+                 {"1", "1", ssStarMap, flHidden},
+                 {"7", "-3", TStarSphere(7), TFigureLines(-3)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sphere << ", " << c.figures);
+        form.reset();
+        test::resetHome();
+        QDir().mkpath(DataFolderPath());
+        QFile res(":/KVLRINIF");
+        ASSERT_TRUE(res.open(QIODevice::ReadOnly));
+        QStringList lines = SplitLines(DecodeAnsi(res.readAll()));
+        lines[26] = c.sphere;
+        lines[27] = c.figures;
+        writeLines("KVLRINIF.txt", lines);
+        TForm1& f = make();
+        EXPECT_EQ(StarSphere, c.shownSphere);
+        EXPECT_EQ(SkyFigureLines, c.shownFigures);
+        f.SaveButtonClick(nullptr);
+        const QStringList saved = readLines("KVLRINIF.txt");
+        ASSERT_GT(saved.size(), 27);
+        EXPECT_EQ(saved[26], c.sphere);
+        EXPECT_EQ(saved[27], c.figures);
+    }
 }
 
 TEST_F(FormTest, FailedWriteLeavesTheOldFilesAndReturnsQuietly) {

@@ -52,7 +52,7 @@ protected:
         Observer.latitude = 69.65; // Tromsø
         Observer.Longitude = 18.96;
         form->Text2->SetText("Tromsø 69.65N 18.96E");
-        form->Image58->Tag = 0;
+        TimeChosenSinceSunStrip = false;
         ForecastValid = true;
         ForecastTimes = ForecastSlotStarts(kvl::EncodeDateTime(2026, 12, 30, 22, 30, 0));
         for (int i = 0; i < 24; ++i)
@@ -130,10 +130,10 @@ TEST_F(SunTabTest, ScanDrawsThePlotAndRebuildsTheStripOnlyForANewPlaceOrTime) {
 
     form->CalcSunMoonDay();
     EXPECT_EQ(strips(), 1);
-    form->Image58->Tag = 1; // a time was chosen meanwhile
+    TimeChosenSinceSunStrip = true; // a time was chosen meanwhile
     form->CalcSunMoonDay();
     EXPECT_EQ(strips(), 2);
-    EXPECT_EQ(form->Image58->Tag, 0); // the strip shows it
+    EXPECT_FALSE(TimeChosenSinceSunStrip); // the strip shows it
     form->Text2->SetText("Oslo 59.91N 10.75E");
     form->CalcSunMoonDay();
     EXPECT_EQ(strips(), 3);
@@ -163,7 +163,7 @@ TEST_F(SunTabTest, ClickPicksTheHourOrOnlyRedraws) {
         CurrentKp = 3;
         RefreshCounter = 0;
         ChosenTime = 0;
-        form->Image58->Tag = 0;
+        TimeChosenSinceSunStrip = false;
         form->Image67->SetOpacity(0.5);
         form->Image59->ClearBitmap();
         clickPixel(c.px, c.py);
@@ -181,7 +181,7 @@ TEST_F(SunTabTest, ClickPicksTheHourOrOnlyRedraws) {
             EXPECT_EQ(sun().Day.SunPlotHour, 10);
             EXPECT_EQ(TimeMode, 0);
             EXPECT_EQ(RefreshCounter, 0);
-            EXPECT_EQ(form->Image58->Tag, 0);
+            EXPECT_FALSE(TimeChosenSinceSunStrip);
             continue;
         }
         const TDateTime picked = sun().Day.SunDayTimes[size_t(c.hour)];
@@ -192,7 +192,7 @@ TEST_F(SunTabTest, ClickPicksTheHourOrOnlyRedraws) {
         EXPECT_TRUE(form->DateEdit1->IsChecked());
         EXPECT_EQ(TimeMode, 3);
         EXPECT_EQ(RefreshCounter, 15);
-        EXPECT_EQ(form->Image58->Tag, 1); // the strip is of another time now
+        EXPECT_TRUE(TimeChosenSinceSunStrip); // the strip is of another time now
         EXPECT_EQ(SelectedSlot, Find3DKpIndex(ForecastTimes, picked));
         ASSERT_GE(SelectedSlot, 0);
         EXPECT_EQ(CurrentKp, ForecastKp[size_t(SelectedSlot)]);
@@ -229,12 +229,12 @@ TEST_F(SunTabTest, FailuresShowTheirTexts) {
 
 TEST_F(SunTabTest, StripShowsTheDaysSkyOnThePlotsAxesAndFadesIn) {
     UniversalTime = kvl::EncodeDateTime(2026, 3, 20, 10, 0, 0); // the Sun rises
-    form->Image58->Tag = 1;
+    TimeChosenSinceSunStrip = true;
     form->CalcSunMoonDay();
     ASSERT_EQ(strips(), 1);
     const QImage& strip = form->Image66->Bitmap();
     ASSERT_EQ(strip.size(), QSize(320, 240));
-    EXPECT_EQ(form->Image58->Tag, 0);
+    EXPECT_FALSE(TimeChosenSinceSunStrip);
     const kvl::TDateTime day0 = sun().Day.SunDayTimes[0];
     // Columns every 16 minutes, rows every 3 degrees up the Sun's vertical.
     for (auto [i, J] : {std::pair{45, 15}, std::pair{30, 0}, std::pair{60, 29}, std::pair{0, 10}}) {
@@ -262,7 +262,7 @@ TEST_F(SunTabTest, OfTwoStripsTheLastHandedOverIsShown) {
     ASSERT_TRUE(gate.arrived.tryAcquire(1, 10000));
     const double marchLowest = sun().Day.SunPlotMin;
     UniversalTime = june;
-    form->Image58->Tag = 1;
+    TimeChosenSinceSunStrip = true;
     form->CalcSunMoonDay();
     const kvl::TDateTime noon = std::floor(june) + 0.5;
     ASSERT_NE(skyAt(noon, 45), skyAt(std::floor(march) + 0.5, 45));

@@ -54,7 +54,7 @@ TEST_F(TimeChoiceTest, APickOnEitherSliderKeepsTheDayAndTakesTheForecastKp) {
             holdForecast();
         SelectedSlot = -1;
         CurrentKp = 3;
-        f().FloatAnimationPaxton->Tag = 1;
+        PaxtonFadedIn = true;
         kit::TrackBar* picked = c.skySlider ? f().TimeOfDay2 : f().TimeOfDay1;
         kit::TrackBar* other = c.skySlider ? f().TimeOfDay1 : f().TimeOfDay2;
         release(picked, 14 * 3600 + 30 * 60);
@@ -68,7 +68,7 @@ TEST_F(TimeChoiceTest, APickOnEitherSliderKeepsTheDayAndTakesTheForecastKp) {
         EXPECT_DOUBLE_EQ(CurrentKp, c.forecast ? 4.0 : 3.0);
         EXPECT_EQ(TimeMode, 3);
         EXPECT_EQ(RefreshCounter, 15);
-        EXPECT_EQ(f().FloatAnimationPaxton->Tag, 0);
+        EXPECT_FALSE(PaxtonFadedIn);
 
         // The next ticks compute at the picked instant, without the warning.
         tick(2);
@@ -80,7 +80,7 @@ TEST_F(TimeChoiceTest, APickOnEitherSliderKeepsTheDayAndTakesTheForecastKp) {
 }
 
 TEST_F(TimeChoiceTest, EditingTheBoxesChoosesThatInstantToTheMillisecond) {
-    f().Image58->Tag = 0;
+    TimeChosenSinceSunStrip = false;
     RefreshCounter = 0;
     f().DateEdit1->SetDate(EncodeDate(2024, 2, 29));
     f().TimeEdit1->setTime(QTime(6, 55, 12, 345));
@@ -89,7 +89,7 @@ TEST_F(TimeChoiceTest, EditingTheBoxesChoosesThatInstantToTheMillisecond) {
     EXPECT_EQ(f().TimeOfDay1->Value(), 6 * 3600 + 55 * 60 + 12);
     EXPECT_EQ(f().TimeOfDay2->Value(), f().TimeOfDay1->Value());
     EXPECT_EQ(RefreshCounter, 15);
-    EXPECT_EQ(f().Image58->Tag, 1);
+    EXPECT_TRUE(TimeChosenSinceSunStrip);
     // Not used while the box is unticked.
     EXPECT_FALSE(f().DateEdit1->IsChecked());
     tick();
@@ -107,7 +107,7 @@ TEST_F(FormTest, TheBoxesDoNothingBeforeTheFirstTick) {
         f.DateEdit1->SetChecked(!f.DateEdit1->IsChecked());
         EXPECT_EQ(TimeMode, 0);
         EXPECT_DOUBLE_EQ(ChosenTime, 0);
-        EXPECT_EQ(f.Image58->Tag, 0);
+        EXPECT_FALSE(TimeChosenSinceSunStrip);
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(TimeChoiceTest, EitherNowButtonReturnsToRealTime) {
         ASSERT_TRUE(ManualMode);
         UserInteracting = true;
         f().HintText->SetVisible(true);
-        f().FloatAnimationPaxton->Tag = 1;
+        PaxtonFadedIn = true;
         RefreshCounter = 0;
         now->OnClick(now);
         EXPECT_FALSE(UserInteracting);
@@ -153,7 +153,7 @@ TEST_F(TimeChoiceTest, EitherNowButtonReturnsToRealTime) {
         EXPECT_FALSE(ManualMode);
         EXPECT_FALSE(f().HintText->Visible());
         EXPECT_EQ(RefreshCounter, 15);
-        EXPECT_EQ(f().FloatAnimationPaxton->Tag, 0);
+        EXPECT_FALSE(PaxtonFadedIn);
         tick();
         EXPECT_NEAR(UniversalTime, clock->nowUT() - 1.0 / 86400, 1e-9);
     }

@@ -188,14 +188,14 @@ TEST_F(TourFormTest, TheTourButtonSwitchesTheTour) {
     TourTabCounter = 2;
     UserInteracting = true;
     doubleClick(centre(f.Image24));
-    EXPECT_EQ(f.Image24->Tag, 1);
+    EXPECT_TRUE(TourRunning);
     EXPECT_EQ(f.Text7->Text(), "...");
     EXPECT_EQ(TourSiteCounter, 0);
     EXPECT_EQ(TourTabCounter, 0);
     EXPECT_FALSE(UserInteracting);
     TourSiteCounter = 2;
     doubleClick(centre(f.Image24));
-    EXPECT_EQ(f.Image24->Tag, 0);
+    EXPECT_FALSE(TourRunning);
     EXPECT_EQ(f.Text7->Text(), ".");
     EXPECT_EQ(TourSiteCounter, 2);
 
@@ -207,7 +207,7 @@ TEST_F(TourFormTest, TheTourButtonSwitchesTheTour) {
         layer->MouseUp(at, Qt::LeftButton, Qt::NoButton);
         EXPECT_FALSE(UserInteracting) << button->objectName().toStdString();
     }
-    EXPECT_EQ(f.Image24->Tag, 0);
+    EXPECT_FALSE(TourRunning);
 }
 
 // The settings can ask for the tour at the eleventh tick; without a current
@@ -217,9 +217,9 @@ TEST_F(TourFormTest, TourAtStartButNoStepWithoutACurrentForecast) {
     TourAtStart = 1;
     activate();
     tick(10);
-    EXPECT_EQ(f.Image24->Tag, 0);
+    EXPECT_FALSE(TourRunning);
     tick();
-    EXPECT_EQ(f.Image24->Tag, 1);
+    EXPECT_TRUE(TourRunning);
     EXPECT_EQ(f.Text7->Text(), "...");
     ASSERT_FALSE(ForecastValid);
     tick(25);
@@ -296,5 +296,5 @@ TEST_F(TourFormTest, ACycleOfThreeSitesPicturesEveryView) {
     f.TourStep();
     EXPECT_EQ(f.Text1->Text(), "Failed to Snapshot");
     EXPECT_EQ(TourSiteCounter, next + 1);
-    EXPECT_EQ(f.Image24->Tag, 1);
+    EXPECT_TRUE(TourRunning);
 }

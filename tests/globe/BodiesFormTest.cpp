@@ -109,17 +109,17 @@ TEST_F(BodiesForm, AClickOnTheSunShowsItsLineAndThePointerWaitsForTheConstellati
     EXPECT_NEAR(f.LIDAR2.Z, sun.z, 1e-4);
 
     // The star map is on: no green pointer until the constellation view is.
-    ASSERT_EQ(f.Image34->Tag, 1);
+    ASSERT_EQ(StarSphere, ssStarMap);
     EXPECT_EQ(linesOf(kBodyPointerColor), 0);
     clickStarButton();
-    EXPECT_EQ(f.Image34->Tag, 0);
+    EXPECT_EQ(StarSphere, ssConstellations);
     EXPECT_TRUE(g().Aster->isVisible());
     EXPECT_FALSE(g().Starmap->isVisible());
     EXPECT_TRUE(StarsLoaded); // loaded by the switch
     EXPECT_EQ(RefreshCounter, 15);
     EXPECT_EQ(linesOf(kBodyPointerColor), 1);
     clickStarButton();
-    EXPECT_EQ(f.Image34->Tag, 1);
+    EXPECT_EQ(StarSphere, ssStarMap);
     EXPECT_FALSE(g().Aster->isVisible());
     EXPECT_TRUE(g().Starmap->isVisible());
 }
@@ -243,7 +243,7 @@ TEST_F(BodiesForm, AClickOnAStarPicksItAndShowsItsConstellation) {
         EXPECT_EQ(f.HintText->Text(), "Hydra \rFemale Water Snake");
         EXPECT_NEAR(f.HintText->X(), at.x, 1e-6);
         EXPECT_NEAR(f.HintText->Y(), at.y, 1e-6);
-        EXPECT_EQ(f.HintText->Tag, 0);
+        EXPECT_EQ(HintTicks, 0);
         EXPECT_EQ(f.ComboBoxAsterism->ItemIndex(), hydra);
         EXPECT_EQ(SelectedFigure, figure->Data);
         EXPECT_EQ(InfoLink, figure->www);

@@ -185,18 +185,18 @@ TEST_F(GlobeForm, ObserverMarkBrightensUnderThePointer) {
 
 TEST_F(GlobeForm, F12AfterF11ShowsTheSphereTheToggleChose) {
     TForm1& f = *form;
-    for (int tag : {0, 1}) {
-        SCOPED_TRACE(tag);
-        f.Image34->Tag = tag;
-        f.ShowStarmap(tag != 0);
+    for (TStarSphere sphere : {ssConstellations, ssStarMap}) {
+        SCOPED_TRACE(sphere);
+        StarSphere = sphere;
+        f.ShowStarmap(sphere != ssConstellations);
         f.FormKeyUp(Qt::Key_F11, Qt::NoModifier);
         EXPECT_FALSE(g().Night->isVisible());
         EXPECT_FALSE(g().Starmap->isVisible());
         EXPECT_FALSE(g().Aster->isVisible());
         f.FormKeyUp(Qt::Key_F12, Qt::NoModifier);
         EXPECT_TRUE(g().Night->isVisible());
-        EXPECT_EQ(g().Aster->isVisible(), tag == 0);
-        EXPECT_EQ(g().Starmap->isVisible(), tag != 0);
+        EXPECT_EQ(g().Aster->isVisible(), sphere == ssConstellations);
+        EXPECT_EQ(g().Starmap->isVisible(), sphere != ssConstellations);
     }
 }
 
