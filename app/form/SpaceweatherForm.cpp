@@ -167,6 +167,13 @@ void TForm1::MakeStarkovOvals() {
 void TForm1::MakePrecipitationOvals() {
     Ovals->MakePrecipitationOvals();
 }
+// The model the ovals box chooses.
+void TForm1::BuildChosenOvals() {
+    if (ComboBoxOvals->ItemIndex() == 0)
+        MakeStarkovOvals();
+    else if (ComboBoxOvals->ItemIndex() == 1)
+        MakePrecipitationOvals();
+}
 void TForm1::MagEpochChange(QObject* sender) {
     Ovals->MagEpochChange(sender);
 }

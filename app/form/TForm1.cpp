@@ -19,6 +19,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateTourPanel();
     CreateSettingsPanel();
     CreateSchedulerPanel();
+    CreateLifeCyclePanel();
     FormCreate();
 }
 

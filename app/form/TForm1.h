@@ -11,6 +11,7 @@
 #include "app/form/FormControls.h"
 #include "app/form/SitesPanel.h"
 #include "app/form/TimeChoicePanel.h"
+#include "app/panels/LifeCyclePanel.h"
 #include "app/panels/SchedulerPanel.h"
 #include "app/panels/ShellRunState.h"
 #include "astro/Kvelary3Du.h"
@@ -81,16 +82,11 @@ public:
     std::unique_ptr<SettingsPanel> Settings;
 
     // Application events as the handler receives them.
-    enum AppEvent {
-        FinishedLaunching,
-        BecameActive,
-        WillBecomeInactive,
-        EnteredBackground,
-        WillBecomeForeground,
-        WillTerminate,
-        LowMemory,
-        OtherEvent
-    };
+    using AppEvent = LifeCyclePanel::AppEvent;
+    using enum LifeCyclePanel::AppEvent;
+    // The creation, the first showing, the set-up and the shut-down
+    // (app/panels/LifeCyclePanel.h).
+    std::unique_ptr<LifeCyclePanel> LifeCycle;
 
     // Test seam: runs at the start of every waiting routine with its name; a test
     // may record the order or throw to play a failing step.
@@ -469,13 +465,14 @@ private:
     void CreatePaxtonPanel();
 
     void CreateSchedulerPanel();
+    void CreateLifeCyclePanel();
 
     ShellRunState Run;
 
 public:
     // A load that processes messages while it runs (the satellite loader) brackets
     // itself with these; a close requested meanwhile waits for its end.
-    void BeginLongLoad() { ++Run.LongLoads; }
+    void BeginLongLoad() { LifeCycle->BeginLongLoad(); }
     void EndLongLoad();
     bool IsClosing() const { return Run.Closing; }
 };
