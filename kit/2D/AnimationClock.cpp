@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace kit {
 
@@ -14,8 +16,8 @@ QPointer<AnimationClock> s_realTime;
 
 AnimationClock::AnimationClock(Mode mode, QObject* parent) : QObject(parent), m_mode(mode) {
     m_elapsed.start();
-    // About 60 frames a second; only armed while something runs.
-    m_timer.setInterval(16);
+    // Armed for the next step only while something runs.
+    m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AnimationClock::step);
 }
@@ -64,8 +66,30 @@ int AnimationClock::RunningCount() const {
 void AnimationClock::enlist(FloatAnimation* a) {
     if (std::find(m_running.begin(), m_running.end(), a) == m_running.end())
         m_running.emplace_back(a);
-    if (m_mode == Mode::RealTime && !m_timer.isActive())
-        m_timer.start();
+    schedule();
+}
+
+double AnimationClock::NextStepDue(double now) const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& a : m_running)
+        if (a && a->m_running)
+            due = std::min(due, a->nextStepDue(now));
+    return due;
+}
+
+void AnimationClock::schedule() {
+    if (m_mode != Mode::RealTime)
+        return;
+    const double now = Now();
+    const double due = NextStepDue(now);
+    if (!std::isfinite(due)) {
+        m_timer.stop();
+        return;
+    }
+    // Rounded up: a step that wakes before its animation's time does nothing.
+    const int ms = int(std::ceil(std::max(0.0, due - now) * 1000 - 1e-6));
+    if (!m_timer.isActive() || m_timer.remainingTime() > ms)
+        m_timer.start(ms);
 }
 
 void AnimationClock::drop(FloatAnimation* a) {
@@ -86,8 +110,9 @@ void AnimationClock::step() {
         std::remove_if(m_running.begin(), m_running.end(),
                        [](const QPointer<FloatAnimation>& a) { return !a || !a->m_running; }),
         m_running.end());
-    if (m_running.empty())
-        m_timer.stop();
+    // The single-shot timer has fired: arm it for the next step, if any.
+    m_timer.stop();
+    schedule();
 }
 
 } // namespace kit

@@ -73,6 +73,17 @@ void FloatAnimation::SetEnabled(bool e) {
         StopAtCurrent();
 }
 
+double FloatAnimation::nextStepDue(double now) const {
+    const double moving = m_startedAt + m_delay;
+    if (now < moving)
+        return moving;
+    // A last frame closer than half a frame after the one before is dropped:
+    // the end comes a little early instead of twice.
+    const double end = moving + std::max(0.0, m_duration);
+    const double frame = AnimationClock::FrameInterval;
+    return end - now < 1.5 * frame ? end : now + frame;
+}
+
 void FloatAnimation::process(double now) {
     if (!m_running)
         return;

@@ -75,6 +75,8 @@ public:
 private:
     friend class AnimationClock;
     void process(double now);
+    // When this running animation next needs a step (see AnimationClock).
+    double nextStepDue(double now) const;
     void apply(double v);
 
     QPointer<AnimationClock> m_clock;

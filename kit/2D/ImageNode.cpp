@@ -6,6 +6,8 @@
 namespace kit {
 
 void ImageNode::SetBitmap(const QImage& image) {
+    // The new picture may lie elsewhere (unscaled, or a new aspect).
+    Repaint();
     m_bitmap = image;
     Repaint();
 }

@@ -26,13 +26,15 @@ public:
     void SetBitmap(const QImage& image);
     void ClearBitmap() { SetBitmap(QImage()); }
     Wrap WrapMode() const { return m_wrap; }
-    void SetWrapMode(Wrap w) { Assign(m_wrap, w); }
+    void SetWrapMode(Wrap w) { AssignExtent(m_wrap, w); }
 
     // Where the picture lands in the own frame under the wrap mode.
     QRectF PictureRect() const;
 
 protected:
     void Paint(QPainter& painter) const override;
+    // An unscaled picture may be larger than the box.
+    QRectF PaintExtent() const override { return PictureRect(); }
 
 private:
     QImage m_bitmap;

@@ -12,8 +12,17 @@ Node::Node(Node* parent) {
 }
 
 Node::~Node() {
-    if (m_parent)
-        m_parent->RemoveChild(this);
+    if (m_parent) {
+        // What a node of a derived kind painted beyond its box is no longer
+        // known here: the whole surface is painted again.
+        Node* root = RootNode();
+        if (root->m_repaintHook && AbsoluteVisible())
+            root->m_repaintHook(root->PaintedArea());
+        m_parent->m_children.erase(
+            std::find(m_parent->m_children.begin(), m_parent->m_children.end(), this));
+        m_parent = nullptr;
+        setParent(nullptr);
+    }
     // Children go before QObject's own clean-up so that none of them reaches
     // back into a half-destroyed parent.
     auto kids = std::move(m_children);
@@ -32,17 +41,17 @@ void Node::AddChild(Node* child) {
     child->m_parent = this;
     child->setParent(this);
     m_children.push_back(child);
-    Repaint();
+    child->Repaint();
 }
 
 void Node::RemoveChild(Node* child) {
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end())
         return;
+    child->Repaint();
     m_children.erase(it);
     child->m_parent = nullptr;
     child->setParent(nullptr);
-    Repaint();
 }
 
 void Node::BringToFront() {
@@ -74,26 +83,29 @@ void Node::SetPosition(QPointF p) {
     // Exact: QPointF's == is fuzzy and would swallow an animation's last step.
     if (p.x() == m_position.x() && p.y() == m_position.y())
         return;
-    m_position = p;
-    Repaint();
+    reshape([&] { m_position = p; });
 }
 
 void Node::SetSize(double w, double h) {
     if (w == m_width && h == m_height)
         return;
-    m_width = w;
-    m_height = h;
-    Repaint();
+    reshape([&] {
+        m_width = w;
+        m_height = h;
+    });
 }
 
 void Node::SetScale(double sx, double sy) {
-    m_scaleX = sx;
-    m_scaleY = sy;
-    Repaint();
+    if (sx == m_scaleX && sy == m_scaleY)
+        return;
+    reshape([&] {
+        m_scaleX = sx;
+        m_scaleY = sy;
+    });
 }
 
 void Node::SetRotationAngle(double degrees) {
-    Assign(m_rotation, degrees);
+    AssignExtent(m_rotation, degrees);
 }
 
 QTransform Node::LocalTransform() const {
@@ -150,7 +162,14 @@ double Node::AbsoluteOpacity() const {
 }
 
 void Node::SetVisible(bool v) {
-    Assign(m_visible, v);
+    // Hidden the node paints nowhere: its area is taken while it is shown.
+    if (v == m_visible)
+        return;
+    if (!v)
+        Repaint();
+    m_visible = v;
+    if (v)
+        Repaint();
 }
 
 bool Node::AbsoluteVisible() const {
@@ -168,7 +187,7 @@ bool Node::AbsoluteEnabled() const {
 }
 
 void Node::SetClipChildren(bool c) {
-    Assign(m_clipChildren, c);
+    AssignExtent(m_clipChildren, c);
 }
 
 bool Node::ContainsLocal(QPointF p) const {
@@ -176,27 +195,71 @@ bool Node::ContainsLocal(QPointF p) const {
 }
 
 void Node::Repaint() {
-    Node* n = this;
-    while (n->m_parent)
-        n = n->m_parent;
-    if (n->m_repaintHook)
-        n->m_repaintHook();
+    Node* root = RootNode();
+    if (!root->m_repaintHook)
+        return;
+    const QRectF area = PaintedArea();
+    if (!area.isEmpty())
+        root->m_repaintHook(area);
+}
+
+QRectF Node::subtreeArea(const QTransform& parentToSurface) const {
+    if (!m_visible)
+        return {};
+    const QTransform t = LocalTransform() * parentToSurface;
+    QRectF area;
+    const QRectF own = PaintExtent();
+    if (!own.isEmpty())
+        area = t.mapRect(own);
+    QRectF kids;
+    for (const Node* c : m_children)
+        kids |= c->subtreeArea(t);
+    if (m_clipChildren)
+        kids &= t.mapRect(LocalRect());
+    return area | kids;
+}
+
+QRectF Node::PaintedArea() const {
+    for (const Node* p = m_parent; p; p = p->m_parent)
+        if (!p->m_visible)
+            return {};
+    QRectF area = subtreeArea(m_parent ? m_parent->AbsoluteTransform() : QTransform());
+    for (const Node* p = m_parent; p && !area.isEmpty(); p = p->m_parent)
+        if (p->m_clipChildren)
+            area &= p->AbsoluteTransform().mapRect(p->LocalRect());
+    if (area.isEmpty())
+        return {};
+    // Smoothed edges and text reach a little past the exact outline.
+    constexpr double margin = 2;
+    return area.adjusted(-margin, -margin, margin, margin);
 }
 
 void Node::Paint(QPainter&) const {}
 
-void Node::PaintTree(QPainter& painter, double parentOpacity) const {
+void Node::PaintTree(QPainter& painter, double parentOpacity, const QRectF& area) const {
     if (!m_visible)
         return;
     const double opacity = parentOpacity * m_opacity;
     painter.save();
     painter.setTransform(LocalTransform(), true);
     painter.setOpacity(opacity);
-    Paint(painter);
-    if (m_clipChildren)
+    // What paints outside the area would be clipped away pixel by pixel.
+    const auto reaches = [&](const QRectF& r) {
+        return area.isNull() ||
+               (!r.isEmpty() &&
+                painter.transform().mapRect(r).adjusted(-2, -2, 2, 2).intersects(area));
+    };
+    if (reaches(PaintExtent()))
+        Paint(painter);
+    if (m_clipChildren) {
+        if (!reaches(LocalRect())) {
+            painter.restore();
+            return;
+        }
         painter.setClipRect(LocalRect(), Qt::IntersectClip);
+    }
     for (const Node* c : m_children)
-        c->PaintTree(painter, opacity);
+        c->PaintTree(painter, opacity, area);
     painter.restore();
 }
 

@@ -13,7 +13,9 @@
 // Painting. Children are painted after their parent, in the order they were
 // added, so a later child lies on top. The painted opacity is the product of
 // the opacities of the node and all its ancestors. A hidden node hides its
-// whole subtree.
+// whole subtree. A change asks the surface to paint again only where the node
+// and its subtree were and now are painted (PaintedArea), so a fading button
+// or a scrolling text composes a few pixels of the window, not all of it.
 //
 // Input. The mouse goes to the topmost node under the pointer that is visible,
 // enabled (with all its ancestors) and has HitTest set, even when it has no
@@ -144,13 +146,23 @@ public:
     // True while the pointer is over the node (between enter and leave).
     bool IsMouseOver() const { return m_mouseOver; }
 
-    // Asks the surface to paint again (setters of painted properties call it).
+    // Asks the surface to paint again where the node and its subtree are
+    // painted (setters of painted properties call it).
     void Repaint();
-    // The surface hook: the root's callback runs on every Repaint in its tree.
-    void SetRepaintHook(std::function<void()> hook) { m_repaintHook = std::move(hook); }
+    // The surface hook: the root's callback runs on every Repaint in its tree,
+    // with the surface's area to paint again.
+    void SetRepaintHook(std::function<void(const QRectF& area)> hook) {
+        m_repaintHook = std::move(hook);
+    }
+    // Where on the surface the node and its shown subtree paint, inside every
+    // clipping ancestor and with a margin for smoothed edges; empty when the
+    // node or an ancestor is hidden.
+    QRectF PaintedArea() const;
 
-    // Paints the subtree; the painter's transform is the parent's frame.
-    void PaintTree(QPainter& painter, double parentOpacity) const;
+    // Paints the subtree; the painter's transform is the parent's frame. With
+    // an area (in the painter's coordinates before any node's transform) the
+    // nodes that paint nowhere in it are skipped.
+    void PaintTree(QPainter& painter, double parentOpacity, const QRectF& area = QRectF()) const;
     // The topmost hit-testable node of the subtree under a surface point.
     Node* NodeAt(QPointF surface);
 
@@ -163,13 +175,36 @@ protected:
         Repaint();
         return true;
     }
+    // The same for a property that changes where the node paints (PaintExtent):
+    // the old place is painted again too.
+    template <class T> bool AssignExtent(T& member, const T& value) {
+        if (member == value)
+            return false;
+        Repaint();
+        member = value;
+        Repaint();
+        return true;
+    }
 
     // Draws the node itself in its own frame (box 0, 0, Width, Height); the
     // painter's opacity is already the absolute one.
     virtual void Paint(QPainter& painter) const;
+    // Where Paint draws, in the own frame; the box unless a node draws beyond
+    // it. A change of it must go through AssignExtent.
+    virtual QRectF PaintExtent() const { return LocalRect(); }
 
 private:
     friend class NodeLayer;
+    // The surface area of the shown subtree, its parent's frame mapped by
+    // `parentToSurface`.
+    QRectF subtreeArea(const QTransform& parentToSurface) const;
+    // Repaints, runs the change, repaints again: for what moves the node.
+    template <class F> void reshape(F&& change) {
+        Repaint();
+        change();
+        Repaint();
+    }
+
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;
     QPointF m_position;
@@ -182,7 +217,7 @@ private:
     bool m_hitTest = true;
     bool m_clipChildren = false;
     bool m_mouseOver = false;
-    std::function<void()> m_repaintHook;
+    std::function<void(const QRectF&)> m_repaintHook;
 };
 
 } // namespace kit

@@ -1,6 +1,7 @@
 #include "kit/2D/NodeHost.h"
 
 #include <QColor>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kit {
@@ -17,8 +18,10 @@ void NodeHost::SetBackground(AlphaColor c) {
     update();
 }
 
-void NodeHost::paintEvent(QPaintEvent*) {
+void NodeHost::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    // Only the nodes in the changed part are painted.
+    p.setClipRegion(event->region());
     if (AlphaOf(m_background) != 0)
         p.fillRect(rect(), QColor::fromRgba(m_background));
     m_layer.Paint(p);

@@ -54,9 +54,9 @@ void NodeLayer::Attach(QWidget* widget) {
     widget->installEventFilter(this);
     m_root->SetSize(widget->width(), widget->height());
     QPointer<QWidget> w = widget;
-    m_root->SetRepaintHook([w] {
+    m_root->SetRepaintHook([w](const QRectF& area) {
         if (w)
-            w->update();
+            w->update(area.toAlignedRect());
     });
 }
 
@@ -65,7 +65,11 @@ void NodeLayer::Paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    m_root->PaintTree(painter, 1.0);
+    // A painter clipped to the part being painted again skips the rest.
+    QRectF area;
+    if (painter.hasClipping())
+        area = painter.transform().mapRect(painter.clipBoundingRect());
+    m_root->PaintTree(painter, 1.0, area);
     painter.restore();
 }
 

@@ -2,8 +2,10 @@
 // A tree of painted nodes on a surface (a widget), with the routing of its
 // mouse. Used in two ways:
 // - NodeHost: a plain widget whose whole content is one layer;
-// - over a 3D view: Attach(glWidget), and paint the layer at the end of the
-//   view's paintGL, after the 3D pass:  QPainter p(this); layer.Paint(p);
+// - over a 3D view: Attach(view), and paint the layer at the end of the
+//   view's paint, after the 3D pass:  QPainter p(this); layer.Paint(p);
+// A node's change repaints only the widget's area where the node was and is
+// painted (Node::PaintedArea).
 //
 // Where a mouse event goes, in this order:
 // 1. the topmost hit-testable node under the pointer (see Node.h), which then
@@ -53,7 +55,9 @@ public:
     void Attach(QWidget* widget);
     QWidget* Widget() const { return m_widget; }
 
-    // Paints the tree; the painter is in the widget's pixels.
+    // Paints the tree; the painter is in the widget's pixels. A clipped
+    // painter (set it to the paint event's region) paints only the nodes
+    // that reach into its clip.
     void Paint(QPainter& painter) const;
 
     std::function<bool(const PointerEvent&)> Fallback;

@@ -5,6 +5,7 @@
 #include <QGestureEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPanGesture>
 #include <QPinchGesture>
@@ -37,7 +38,7 @@ QImage Viewport3D::grabFramebuffer() {
     return grab().toImage();
 }
 
-void Viewport3D::paintEvent(QPaintEvent*) {
+void Viewport3D::paintEvent(QPaintEvent* e) {
     const double dpr = devicePixelRatioF();
     const QSize size(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
     // The OpenGL context is made on the first paint, when the view is shown.
@@ -54,6 +55,9 @@ void Viewport3D::paintEvent(QPaintEvent*) {
         ++m_framesRendered;
     }
     QPainter p(this);
+    // A painted control's change repaints its own area only: the kept pass
+    // is copied there and the controls outside it are not painted.
+    p.setClipRegion(e->region());
     if (!m_frame.isNull())
         p.drawImage(0, 0, m_frame);
     else

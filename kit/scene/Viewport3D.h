@@ -21,8 +21,8 @@
 // pass, with a raster painter in logical pixels.
 //
 // The 3D pass is kept between frames: a repaint asked for by anything but the
-// scene (the painted controls) copies it, and only a change notified to the
-// scene (Scene3D::revision grows) draws it again. Whatever a render event
+// scene (a painted control, for its own area only) copies it there, and only a
+// change notified to the scene (Scene3D::revision grows) draws it again. Whatever a render event
 // draws from state outside the scene must therefore notify the scene
 // (Object3D::changed) when that state changes.
 

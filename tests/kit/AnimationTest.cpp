@@ -8,7 +8,9 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 using kit::AnimationClock;
@@ -249,4 +251,48 @@ TEST(AnimationClockRealTime, TheTimerRunsOnlyWhileAnAnimationRuns) {
     EXPECT_EQ(value, 1);
     EXPECT_FALSE(a.Running());
     EXPECT_FALSE(clock.TimerActive());
+}
+
+// The clock wakes for a frame at most 30 times a second while something
+// moves, sleeps through a delay, and wakes exactly at a run's end, so the
+// ticker's scroll still ends 23.5 s after the slide-in began.
+TEST_F(ManualAnimationTest, TheNextStepComesAFrameOnADelaysEndOrARunsEnd) {
+    constexpr double frame = AnimationClock::FrameInterval;
+    FloatAnimation scroll, fade;
+    scroll.SetDelay(3);
+    scroll.SetDuration(20);
+    fade.SetDuration(0.2);
+    scroll.Start();
+    struct Case {
+        double now, due;
+    } cases[] = {
+        {0, 3},                 // waiting: nothing to step before the delay ends
+        {2.999, 3},             //
+        {3, 3 + frame},         // moving: one frame on
+        {12.5, 12.5 + frame},   //
+        {23 - 1.4 * frame, 23}, // the last frame falls on the end itself
+        {23 - 1.6 * frame, 23 - 0.6 * frame},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(clock.NextStepDue(c.now), c.due, 1e-9) << c.now;
+    clock.Advance(1);
+    fade.Start(); // at 1 s; the earliest of the two decides
+    EXPECT_NEAR(clock.NextStepDue(1), 1 + frame, 1e-9);
+    EXPECT_NEAR(clock.NextStepDue(1.19), 1.2, 1e-9);
+    clock.Advance(23);
+    EXPECT_EQ(clock.RunningCount(), 0);
+    EXPECT_EQ(clock.NextStepDue(24), std::numeric_limits<double>::infinity());
+}
+
+TEST(AnimationClockRealTime, TheTimerSleepsThroughADelayAndStepsAtTheFrameRate) {
+    AnimationClock clock(AnimationClock::Mode::RealTime);
+    FloatAnimation waiting(nullptr, &clock), moving(nullptr, &clock);
+    waiting.SetDelay(3);
+    waiting.SetDuration(1);
+    waiting.Start();
+    ASSERT_TRUE(clock.TimerActive());
+    EXPECT_GT(clock.TimerRemaining(), 2000); // not a frame's wake-up
+    moving.SetDuration(1);
+    moving.Start();
+    EXPECT_LE(clock.TimerRemaining(), int(std::ceil(1000 * AnimationClock::FrameInterval)));
 }

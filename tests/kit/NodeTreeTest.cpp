@@ -190,12 +190,15 @@ TEST(NodeTree, OwnershipFollowsTheTree) {
 TEST(NodeTree, ChangesInTheTreeReachTheSurfaceHook) {
     Node root;
     int repaints = 0;
-    root.SetRepaintHook([&] { ++repaints; });
+    root.SetRepaintHook([&](const QRectF&) { ++repaints; });
     auto* leaf = new Node(new Node(&root));
+    leaf->SetSize(10, 10);
     repaints = 0;
     leaf->SetOpacity(0.3);
-    leaf->SetPosition(4, 4);
-    EXPECT_EQ(repaints, 2);
+    EXPECT_EQ(repaints, 1);
+    leaf->SetPosition(4, 4); // where it was and where it is
+    EXPECT_EQ(repaints, 3);
     leaf->SetOpacity(0.3); // no change, no repaint
-    EXPECT_EQ(repaints, 2);
+    leaf->SetPosition(4, 4);
+    EXPECT_EQ(repaints, 3);
 }
