@@ -42,7 +42,7 @@ public:
     // F1: the user's own Earth picture; false (texture unchanged) on failure.
     bool LoadCustomEarthTexture(const QString& path);
     // F11 / F12. constellationView: the star-map toggle shows the constellation
-    // sphere (its tag 0).
+    // sphere (StarSphere is ssConstellations).
     void LightAllBodies(bool constellationView);
     void NormalLighting(bool constellationView);
     // The Sun's and the eight planet touch spheres' hit test.
