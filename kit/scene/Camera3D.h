@@ -15,11 +15,15 @@ public:
     // Vertical angle of view in degrees.
     double angleOfView() const { return m_angle; }
     void setAngleOfView(double deg) {
+        if (deg == m_angle)
+            return;
         m_angle = deg;
         changed();
     }
     Object3D* target() const { return m_target; }
     void setTarget(Object3D* t) {
+        if (t == m_target)
+            return;
         m_target = t;
         changed();
     }

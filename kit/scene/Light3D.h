@@ -14,6 +14,8 @@ public:
     Kind kind() const override { return Kind::Light; }
     QRgb color() const { return m_color; }
     void setColor(QRgb c) {
+        if (c == m_color)
+            return;
         m_color = c;
         changed();
     }

@@ -20,26 +20,38 @@ void Material3D::changed() {
 }
 
 void Material3D::setColor(QRgb argb) {
+    if (m_color == argb)
+        return;
     m_color = argb;
     changed();
 }
 void Material3D::setDiffuse(QRgb argb) {
+    if (m_diffuse == argb)
+        return;
     m_diffuse = argb;
     changed();
 }
 void Material3D::setAmbient(QRgb argb) {
+    if (m_ambient == argb)
+        return;
     m_ambient = argb;
     changed();
 }
 void Material3D::setEmissive(QRgb argb) {
+    if (m_emissive == argb)
+        return;
     m_emissive = argb;
     changed();
 }
 void Material3D::setShininess(int s) {
+    if (m_shininess == s)
+        return;
     m_shininess = s;
     changed();
 }
 void Material3D::setDarkSideOnly(bool on) {
+    if (m_darkSideOnly == on)
+        return;
     m_darkSideOnly = on;
     changed();
 }

@@ -10,7 +10,7 @@
 // added to what lies beneath (city lights over the day map).
 // Colours are ARGB; an emissive colour with alpha 0 means none.
 // Materials belong to a scene (Scene3D::createMaterial); every change asks the
-// scene's views to repaint.
+// scene's views to repaint (setting the value already held is no change).
 
 #include <QImage>
 #include <QRgb>

@@ -10,11 +10,17 @@ namespace {
 std::atomic<std::uint64_t> g_serial{0};
 } // namespace
 
-void Mesh3D::touched() {
+void Mesh3D::aboutToChange() {
+    if (m_updating == 0 || m_dirty)
+        return;
+    m_verticesBefore = m_vertices;
+    m_indicesBefore = m_indices;
     m_dirty = true;
+}
+
+void Mesh3D::touched() {
     if (m_updating == 0) {
         m_revision = ++g_serial;
-        m_dirty = false;
         changed();
     }
 }
@@ -22,39 +28,57 @@ void Mesh3D::touched() {
 void Mesh3D::endUpdate() {
     if (m_updating == 0)
         return;
-    if (--m_updating == 0 && m_dirty) {
+    if (--m_updating > 0 || !m_dirty)
+        return;
+    m_dirty = false;
+    const bool differs = m_vertices != m_verticesBefore || m_indices != m_indicesBefore;
+    std::vector<Vec3>().swap(m_verticesBefore);
+    std::vector<std::uint32_t>().swap(m_indicesBefore);
+    if (differs) {
         m_revision = ++g_serial;
-        m_dirty = false;
         changed();
     }
 }
 
 void Mesh3D::clear() {
+    if (m_vertices.empty() && m_indices.empty())
+        return;
+    aboutToChange();
     m_vertices.clear();
     m_indices.clear();
     touched();
 }
 
 void Mesh3D::setVertexCount(int n) {
-    m_vertices.resize(static_cast<size_t>(n < 0 ? 0 : n));
+    const size_t count = static_cast<size_t>(n < 0 ? 0 : n);
+    if (count == m_vertices.size())
+        return;
+    aboutToChange();
+    m_vertices.resize(count);
     touched();
 }
 
 void Mesh3D::setIndexCount(int n) {
-    m_indices.resize(static_cast<size_t>(n < 0 ? 0 : n));
+    const size_t count = static_cast<size_t>(n < 0 ? 0 : n);
+    if (count == m_indices.size())
+        return;
+    aboutToChange();
+    m_indices.resize(count);
     touched();
 }
 
 void Mesh3D::setVertex(int i, const Vec3& p) {
-    if (i < 0 || i >= vertexCount())
+    if (i < 0 || i >= vertexCount() || m_vertices[static_cast<size_t>(i)] == p)
         return;
+    aboutToChange();
     m_vertices[static_cast<size_t>(i)] = p;
     touched();
 }
 
 void Mesh3D::setIndex(int i, std::uint32_t vertex) {
-    if (i < 0 || i >= indexCount())
+    if (i < 0 || i >= indexCount() || m_indices[static_cast<size_t>(i)] == vertex)
         return;
+    aboutToChange();
     m_indices[static_cast<size_t>(i)] = vertex;
     touched();
 }

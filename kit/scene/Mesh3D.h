@@ -33,14 +33,18 @@ public:
     const std::vector<Vec3>& vertices() const { return m_vertices; }
     const std::vector<std::uint32_t>& indices() const { return m_indices; }
 
-    // Grows with every finished update, so a renderer knows when to upload.
+    // Grows with every change of the buffers, so a renderer knows when to upload.
     std::uint64_t revision() const { return m_revision; }
 
 private:
+    void aboutToChange();
     void touched();
 
     std::vector<Vec3> m_vertices;
     std::vector<std::uint32_t> m_indices;
+    // The buffers as the update found them, kept from its first change on.
+    std::vector<Vec3> m_verticesBefore;
+    std::vector<std::uint32_t> m_indicesBefore;
     int m_updating = 0;
     bool m_dirty = false;
     std::uint64_t m_revision = 0;

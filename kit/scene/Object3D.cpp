@@ -13,7 +13,7 @@ Object3D::~Object3D() = default;
 void Object3D::adopt(std::unique_ptr<Object3D> child) {
     child->m_parent = this;
     m_children.push_back(std::move(child));
-    changed();
+    m_children.back()->changed();
 }
 
 void Object3D::deleteChild(Object3D* child) {
@@ -21,10 +21,14 @@ void Object3D::deleteChild(Object3D* child) {
                            [child](const auto& c) { return c.get() == child; });
     if (it == m_children.end())
         return;
-    if (Scene3D* s = scene())
+    Scene3D* s = scene();
+    // Whether the picture loses anything is known only before the branch goes.
+    const bool shown = s && s->showsChangesOf(child);
+    if (s)
         s->forget(child);
     m_children.erase(it);
-    changed();
+    if (shown)
+        s->notifyChanged();
 }
 
 Object3D* Object3D::find(const QString& name) const {
@@ -45,7 +49,9 @@ Scene3D* Object3D::scene() const {
 }
 
 void Object3D::changed() {
-    if (Scene3D* s = scene())
+    // A hidden branch draws nothing, so its changes need no new frame: a long
+    // list of marks made hidden and shown later costs one frame, not one each.
+    if (Scene3D* s = scene(); s && s->showsChangesOf(this))
         s->notifyChanged();
 }
 
@@ -81,7 +87,11 @@ void Object3D::setVisible(bool v) {
     if (v == m_visible)
         return;
     m_visible = v;
-    changed();
+    // Hiding is seen although the object is hidden now; under a hidden parent
+    // neither is.
+    Scene3D* s = scene();
+    if (s && (!m_parent || s->showsChangesOf(m_parent) || s->showsChangesOf(this)))
+        s->notifyChanged();
 }
 
 bool Object3D::isVisibleInTree() const {

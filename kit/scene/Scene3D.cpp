@@ -22,18 +22,36 @@ Scene3D::~Scene3D() {
 }
 
 void Scene3D::setCamera(Camera3D* c) {
+    if (c == m_camera)
+        return;
     m_camera = c;
     notifyChanged();
 }
 
 void Scene3D::setLight(Light3D* l) {
+    if (l == m_light)
+        return;
     m_light = l;
     notifyChanged();
 }
 
 void Scene3D::setBackground(QRgb c) {
+    if (c == m_background)
+        return;
     m_background = c;
     notifyChanged();
+}
+
+bool Scene3D::showsChangesOf(const Object3D* o) const {
+    if (o->isVisibleInTree())
+        return true;
+    const auto within = [o](const Object3D* n) {
+        for (; n; n = n->parent())
+            if (n == o)
+                return true;
+        return false;
+    };
+    return within(m_camera) || within(m_light) || (m_camera && within(m_camera->target()));
 }
 
 Material3D* Scene3D::createMaterial(int kind, const QString& name) {

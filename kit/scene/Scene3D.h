@@ -11,8 +11,10 @@
 //    meshes; the nearest hit wins;
 //  - drawList: what to draw, opaque objects first, then translucent ones (and
 //    those that write no depth), each group in tree order.
-// Every change of an object or material calls the change handler (the view's
-// repaint request), except changes made while a frame is being drawn.
+// Every change of an object or material that can alter the picture calls the
+// change handler (the view's repaint request) and moves the revision; a setter
+// given the value already held, or a change inside a hidden branch, does not.
+// Neither do changes made while a frame is being drawn.
 
 #include "kit/scene/Mat4.h"
 #include "kit/scene/Object3D.h"
@@ -93,6 +95,11 @@ public:
     // Runs every visible object's render event in tree order, collecting into ctx.
     void runRenderEvents(RenderContext3D& ctx);
     std::vector<DrawItem> drawList() const;
+
+    // Whether a change of this object can alter the picture: it is visible
+    // with all its ancestors, or its branch holds the camera, its target or
+    // the light, which shape the picture wherever they hang.
+    bool showsChangesOf(const Object3D* o) const;
 
     // Repaint request handler (the views).
     void setChangeHandler(std::function<void()> f) { m_onChanged = std::move(f); }

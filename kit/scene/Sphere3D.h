@@ -16,6 +16,8 @@ public:
     int subdivisionsAxes() const { return m_axes; }
     int subdivisionsHeight() const { return m_height; }
     void setSubdivisions(int axes, int height) {
+        if (axes == m_axes && height == m_height)
+            return;
         m_axes = axes;
         m_height = height;
         changed();

@@ -120,8 +120,12 @@ void SatellitesPanel::createMark(Satellites_rec& sat) {
     if (!sat.Unusable.isEmpty())
         return;
     static const std::array<TPoint2F, 15> outline = SatelliteMarkOutline();
-    kit::Sphere3D* earth = c.globe.SphereEarth;
-    auto* body = earth->create<kit::Mesh3D>(QStringLiteral("Satellite%1").arg(sat.index));
+    // Made hidden before it joins the Earth: the marks show together when the
+    // list is loaded, and the frames drawn while the load lets the window
+    // breathe need not be drawn again for each new mark.
+    auto made = std::make_unique<kit::Mesh3D>(QStringLiteral("Satellite%1").arg(sat.index));
+    made->setVisible(false);
+    auto* body = c.globe.SphereEarth->addChild(std::move(made));
     body->beginUpdate();
     body->setVertexCount(int(outline.size()));
     for (int i = 0; i < int(outline.size()); ++i)

@@ -10,6 +10,7 @@
 #include "kit/scene/Sphere3D.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -97,6 +98,169 @@ TEST(SceneTree, MeshChangesShowOnceAtTheOutermostEndUpdate) {
     EXPECT_NE(mesh->revision(), before);
     mesh->endUpdate(); // unbalanced: harmless
     EXPECT_EQ(repaints, 1);
+}
+
+TEST(SceneTree, OnlyChangesThatCanShowMoveTheRevision) {
+    // Each case builds on a fresh scene, then makes one change; the kept 3D
+    // pass is drawn again exactly when the revision moved.
+    struct Case {
+        const char* name;
+        std::function<std::function<void()>(Scene3D&)> arrange;
+        bool shows;
+    };
+    const auto hiddenBranch = [](Scene3D& s) {
+        auto* branch = s.root()->create<Object3D>("branch");
+        branch->setVisible(false);
+        return branch;
+    };
+    const auto filled = [](Mesh3D& m, double x) {
+        m.beginUpdate();
+        m.clear();
+        m.setVertexCount(3);
+        m.setVertex(0, {x, 0, 0});
+        m.setVertex(1, {0, 1, 0});
+        m.setVertex(2, {0, 0, 1});
+        m.setIndexCount(3);
+        for (int i = 0; i < 3; ++i)
+            m.setIndex(i, std::uint32_t(i));
+        m.endUpdate();
+    };
+    const std::vector<Case> cases = {
+        {"a ball moves",
+         [](Scene3D& s) {
+             auto* b = s.root()->create<Sphere3D>("b");
+             return std::function<void()>([b] { b->setPosition({1, 0, 0}); });
+         },
+         true},
+        {"a ball in a hidden branch moves",
+         [&](Scene3D& s) {
+             auto* b = hiddenBranch(s)->create<Sphere3D>("b");
+             return std::function<void()>([b] { b->setPosition({1, 0, 0}); });
+         },
+         false},
+        {"a ball is hidden",
+         [](Scene3D& s) {
+             auto* b = s.root()->create<Sphere3D>("b");
+             return std::function<void()>([b] { b->setVisible(false); });
+         },
+         true},
+        {"a hidden branch is shown",
+         [&](Scene3D& s) {
+             auto* branch = hiddenBranch(s);
+             return std::function<void()>([branch] { branch->setVisible(true); });
+         },
+         true},
+        {"a ball under a hidden branch is hidden",
+         [&](Scene3D& s) {
+             auto* b = hiddenBranch(s)->create<Sphere3D>("b");
+             return std::function<void()>([b] { b->setVisible(false); });
+         },
+         false},
+        {"a hidden ball joins the tree",
+         [](Scene3D& s) {
+             return std::function<void()>([&s] {
+                 auto b = std::make_unique<Sphere3D>("b");
+                 b->setVisible(false);
+                 s.root()->addChild(std::move(b));
+             });
+         },
+         false},
+        {"a shown ball joins the tree",
+         [](Scene3D& s) {
+             return std::function<void()>([&s] { s.root()->create<Sphere3D>("b"); });
+         },
+         true},
+        {"a hidden ball is freed",
+         [](Scene3D& s) {
+             auto* b = s.root()->create<Sphere3D>("b");
+             b->setVisible(false);
+             return std::function<void()>([&s, b] { s.root()->deleteChild(b); });
+         },
+         false},
+        {"a shown ball is freed",
+         [](Scene3D& s) {
+             auto* b = s.root()->create<Sphere3D>("b");
+             return std::function<void()>([&s, b] { s.root()->deleteChild(b); });
+         },
+         true},
+        {"the camera moves inside a hidden branch",
+         [&](Scene3D& s) {
+             auto* cam = hiddenBranch(s)->create<Camera3D>("cam");
+             s.setCamera(cam);
+             return std::function<void()>([cam] { cam->setPosition({0, 0, -5}); });
+         },
+         true},
+        {"the camera's hidden target moves",
+         [&](Scene3D& s) {
+             auto* target = hiddenBranch(s)->create<Object3D>("target");
+             auto* cam = s.root()->create<Camera3D>("cam");
+             cam->setTarget(target);
+             s.setCamera(cam);
+             return std::function<void()>([target] { target->setPosition({1, 0, 0}); });
+         },
+         true},
+        {"a material is given the colour it has",
+         [](Scene3D& s) {
+             auto* m = colour(s, 0xFF112233);
+             return std::function<void()>([m] { m->setColor(0xFF112233); });
+         },
+         false},
+        {"a material changes its colour",
+         [](Scene3D& s) {
+             auto* m = colour(s, 0xFF112233);
+             return std::function<void()>([m] { m->setColor(0xFF112234); });
+         },
+         true},
+        {"the background is set again",
+         [](Scene3D& s) {
+             s.setBackground(0xFF000010);
+             return std::function<void()>([&s] { s.setBackground(0xFF000010); });
+         },
+         false},
+        {"a mesh is filled again with the same triangle",
+         [&](Scene3D& s) {
+             auto* m = s.root()->create<Mesh3D>("m");
+             filled(*m, 1);
+             return std::function<void()>([&filled, m] { filled(*m, 1); });
+         },
+         false},
+        {"a mesh is filled again with one corner moved",
+         [&](Scene3D& s) {
+             auto* m = s.root()->create<Mesh3D>("m");
+             filled(*m, 1);
+             return std::function<void()>([&filled, m] { filled(*m, 1.5); });
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene3D s;
+        const std::function<void()> act = c.arrange(s);
+        int repaints = 0;
+        s.setChangeHandler([&] { ++repaints; });
+        const auto before = s.revision();
+        act();
+        EXPECT_EQ(s.revision() != before, c.shows);
+        EXPECT_EQ(repaints > 0, c.shows);
+    }
+}
+
+TEST(SceneTree, AMeshFilledAgainUnchangedKeepsItsUploadRevision) {
+    Scene3D s;
+    auto* m = s.root()->create<Mesh3D>("m");
+    m->beginUpdate();
+    m->setVertexCount(2);
+    m->setVertex(1, {1, 2, 3});
+    m->endUpdate();
+    const auto uploaded = m->revision();
+    m->beginUpdate();
+    m->clear(); // emptied and refilled: the renderer need not upload again
+    m->setVertexCount(2);
+    m->setVertex(1, {1, 2, 3});
+    m->endUpdate();
+    EXPECT_EQ(m->revision(), uploaded);
+    m->setVertex(1, {1, 2, 4}); // outside an update: at once
+    EXPECT_NE(m->revision(), uploaded);
 }
 
 TEST(SceneTree, FreeingTheCamerasBranchLeavesTheSceneWithoutACamera) {

@@ -154,6 +154,22 @@ TEST_F(SatellitesForm, EmptyMissingAndUnusableFiles) {
     EXPECT_GT(SatelliteByIndex(2)->Altitude, 300);
 }
 
+TEST_F(SatellitesForm, ALoadDrawsTheGlobeForTheWholeListNotForEachMark) {
+    // The load lets the window breathe after each set; a mark made visible
+    // before it is hidden would make each of those breaths draw the globe.
+    writeFile("tests/data/tle/stations-2025-05.txt");
+    form->CheckSatellites->SetChecked(false);
+    ASSERT_TRUE(ShowOnScreen(*form));
+    waitFor([&] { return form->Viewport3D1->framesRendered() > 0; });
+    ASSERT_GT(form->Viewport3D1->framesRendered(), 0);
+    ProcessEventsFor(50);
+    const int passes = form->Viewport3D1->framesRendered();
+    form->LoadSatellites(false, file());
+    ASSERT_TRUE(SatellitesLoaded);
+    QCoreApplication::processEvents();
+    EXPECT_LE(form->Viewport3D1->framesRendered() - passes, 2);
+}
+
 TEST_F(SatellitesForm, WeeklyDecisionTakesTheFileDateAsLocalTime) {
     struct Case {
         const char* what;
