@@ -1,7 +1,8 @@
 #pragma once
 // The main window's controls by their names, with the page they sit on.
-// MainFormLayout.cpp creates and places them; the handlers of every subsystem
-// read and write them through the window, which derives from this.
+// The Build functions create and place them, a page each (in the files named
+// for their pages); the handlers of every subsystem read and write them
+// through the window, which derives from this.
 
 #include "kit/2D/ImageNode.h"
 #include "kit/2D/NodeHost.h"
@@ -179,4 +180,10 @@ struct FormControls {
     QWidget* Memo1 = nullptr;
 
     kit::ImageNode* Image5 = nullptr; // hidden 49 x 49 picture (the moon glyph)
+
+    // Each makes its page's controls; the window adds the pages to its tabs.
+    void BuildSettingsPages();    // TabItem3 with its two pages
+    void BuildGlobePage();        // TabItem1
+    void BuildSkyPage();          // TabItem5
+    void BuildSunFcstHelpPages(); // TabItem7, TabItem6, TabItem4 and the hidden TabItem2
 };

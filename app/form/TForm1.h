@@ -445,10 +445,6 @@ private:
     void CreateSettingsPanel();
     void CreateResizePanel();
     void CreateKeysPanel();
-    void CreateSettingsPages();
-    void CreateGlobePage();
-    void CreateSkyPage();
-    void CreateOtherPages();
     void BindHoverFeedback();
     void AnimateWidgetOpacity(QWidget* w, double stop);
     bool eventFilter(QObject* watched, QEvent* event) override;
