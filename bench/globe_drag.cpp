@@ -13,6 +13,7 @@
 #include "kit/rtl/Clock.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,8 @@ void GlobeDrag(benchmark::State& state) {
     QCoreApplication::processEvents();
     int step = 0;
     const int passes0 = view->framesRendered();
+    QElapsedTimer wall;
+    wall.start();
     for (auto _ : state) {
         // Back and forth over 80 pixels, 4 pixels a move, as a steady hand drags.
         const int k = step++ % 40;
@@ -53,7 +56,9 @@ void GlobeDrag(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.SetIterationTime(ProcessCpuSeconds() - cpu0);
     }
+    const double wallMs = double(wall.nsecsElapsed()) * 1e-6;
     mouse(view, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+    state.counters["wall_ms_per_move"] = wallMs / double(state.iterations());
     const int passes = view->framesRendered() - passes0;
     state.counters["3d_passes_per_move"] = double(passes) / double(state.iterations());
     state.counters["view_w"] = view->width();

@@ -23,6 +23,10 @@ public:
     QOpenGLContext* context() const;
     // The frame, or a null picture when invalid.
     QImage render(Scene3D& scene, int width, int height);
+    // The frame into `frame` (RGB32), reusing its pixels when it already has
+    // that size and nobody else holds them, so a view redrawn at every move of
+    // a drag allocates nothing; false, `frame` untouched, when invalid.
+    bool renderInto(Scene3D& scene, int width, int height, QImage& frame);
     // Draws without reading back (for timing the frame alone); glFinish'ed.
     void renderOnly(Scene3D& scene, int width, int height);
 

@@ -49,7 +49,7 @@ void Viewport3D::paintEvent(QPaintEvent* e) {
     // alone (the clock's once a second) never starts OpenGL.
     if (m_renderer->isValid() && size.width() > 0 && size.height() > 0 &&
         (m_frame.size() != size || m_frameRevision != m_scene.revision())) {
-        m_frame = m_renderer->render(m_scene, size.width(), size.height());
+        m_renderer->renderInto(m_scene, size.width(), size.height(), m_frame);
         m_frame.setDevicePixelRatio(dpr);
         m_frameRevision = m_scene.revision();
         ++m_framesRendered;

@@ -197,3 +197,39 @@ TEST_F(RenderScene, PictureWiderThanTheLargestTextureStillShows) {
     EXPECT_NEAR(qRed(c), 250, 6);
     EXPECT_NEAR(qGreen(c), 40, 6);
 }
+
+// A view redrawn at every move of a drag renders into the picture it keeps:
+// the same pixels are written again, top row first and in the right colours,
+// but a copy someone else still holds (a snapshot) keeps the earlier frame.
+TEST_F(RenderScene, RenderingIntoAKeptPictureReusesItsPixelsAndSparesOtherHolders) {
+    // Red above the sphere, blue below: a picture turned upside down or with
+    // red and blue swapped shows the wrong colour at both places.
+    scene.setBackground(0xFF000000);
+    auto* top = scene.root()->create<Sphere3D>("top", 16, 12);
+    top->setPosition({0, 2.5, 0});
+    top->setMaterial(material(Material3D::Kind::Color, 0xFFFF0000));
+    auto* bottom = scene.root()->create<Sphere3D>("bottom", 16, 12);
+    bottom->setPosition({0, -2.5, 0});
+    bottom->setMaterial(material(Material3D::Kind::Color, 0xFF0000FF));
+    earth->setVisible(false);
+
+    QImage frame;
+    ASSERT_TRUE(gl->renderInto(scene, W, H, frame));
+    EXPECT_EQ(frame.format(), QImage::Format_RGB32);
+    EXPECT_EQ(atScene(frame, {0, 2.5, 0}), qRgb(255, 0, 0));
+    EXPECT_EQ(atScene(frame, {0, -2.5, 0}), qRgb(0, 0, 255));
+    EXPECT_EQ(at(frame, 2, 2), qRgb(0, 0, 0));
+
+    const uchar* pixels = frame.constBits();
+    scene.setBackground(0xFF00FF00);
+    ASSERT_TRUE(gl->renderInto(scene, W, H, frame));
+    EXPECT_EQ(frame.constBits(), pixels);
+    EXPECT_EQ(at(frame, 2, 2), qRgb(0, 255, 0));
+
+    const QImage held = frame;
+    scene.setBackground(0xFFFFFFFF);
+    ASSERT_TRUE(gl->renderInto(scene, W, H, frame));
+    EXPECT_EQ(at(held, 2, 2), qRgb(0, 255, 0));
+    EXPECT_EQ(at(frame, 2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(atScene(frame, {0, 2.5, 0}), qRgb(255, 0, 0));
+}
