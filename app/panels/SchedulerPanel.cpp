@@ -207,8 +207,19 @@ void SchedulerPanel::TickRefreshSecondHalf() {
             h.HidePaxton();
     });
     RunGuarded("MakeOvalIcon", h.MakeOvalIcon);
-    RunGuarded("MakeOvalSkyImage", h.MakeOvalSkyImage);
-    RunGuarded("MakePerezAllskyImage", h.MakePerezAllskyImage);
+    // The sky pictures show only on the SKY and settings tabs, and going to
+    // either draws them afresh: on any other tab a refresh would draw them for
+    // nobody, twice a minute.
+    const int tab = c.TabControl1.currentIndex();
+    const bool skyShown = tab == tabSky || tab == tabSettings;
+    RunGuarded("MakeOvalSkyImage", [&] {
+        if (skyShown)
+            h.MakeOvalSkyImage();
+    });
+    RunGuarded("MakePerezAllskyImage", [&] {
+        if (skyShown)
+            h.MakePerezAllskyImage();
+    });
     RunGuarded("MakeGroundTrack", [this] {
         if (h.GroundTrackExists() && s.Satellites.SatellitesLoaded && c.CheckSatellites.IsChecked())
             h.MakeGroundTrack(s.Time.UniversalTime);

@@ -176,9 +176,12 @@ void SatellitesPanel::deleteMarks() {
 }
 
 void SatellitesPanel::FreeSatellites() {
+    // An empty list showed nothing: the globe as drawn stays right (the first
+    // load of a run would otherwise draw it once more for nothing).
+    const bool hadAny = SatelliteList != nullptr;
     deleteMarks();
     FreeSatelliteRecords();
-    if (h.repaintGlobe)
+    if (hadAny && h.repaintGlobe)
         h.repaintGlobe();
 }
 

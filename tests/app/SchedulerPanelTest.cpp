@@ -22,7 +22,10 @@ protected:
             tabs.addTab(new QWidget, QString::number(i));
         tabs.setCurrentIndex(tabGlobe);
         SchedulerPanel::StepHook = [this](const char* name) { steps << name; };
-        panel = std::make_unique<SchedulerPanel>(
+        panel = makePanel(recordingHooks());
+    }
+    std::unique_ptr<SchedulerPanel> makePanel(SchedulerHooks hooks) {
+        return std::make_unique<SchedulerPanel>(
             SchedulerControls{
                 timer1,  timer2,        tabs,          pages,     *tabs.widget(tabFcst),
                 webInfo, dateEdit,      slider1,       slider2,   warn1,
@@ -31,7 +34,7 @@ protected:
                 text4,   hint,          label11,       label16,   image2,
                 image22, image67,       image68},
             SchedulerRefs{shell, time, forecast, globe, satellites, stars, observer, lidar, run},
-            recordingHooks());
+            std::move(hooks));
     }
     void TearDown() override {
         SchedulerPanel::StepHook = nullptr;
@@ -175,6 +178,36 @@ TEST_F(SchedulerPanelTest, TheStepsOfATickRunInTheirFixedOrder) {
         EXPECT_EQ(shell.ForecastCheckCounter, k.forecastCheckAfter);
         EXPECT_EQ(shell.TickCount, k.ticks + 1);
         EXPECT_TRUE(timer1.isActive());
+    }
+}
+
+// The SKY tab's pictures are drawn at a refresh only where they can be seen;
+// the tab change draws them when their tab comes up.
+TEST_F(SchedulerPanelTest, TheRefreshDrawsTheSkyPicturesOnlyOnTheTabsThatShowThem) {
+    QStringList drawn;
+    SchedulerHooks hooks = recordingHooks();
+    hooks.MakeOvalSkyImage = [&] { drawn << "oval overlay"; };
+    hooks.MakePerezAllskyImage = [&] { drawn << "sky colours"; };
+    hooks.MakeOvalIcon = [&] { drawn << "oval icon"; };
+    panel = makePanel(std::move(hooks));
+    const struct {
+        int tab;
+        QStringList expected;
+    } cases[] = {
+        {tabGlobe, {"oval icon"}},
+        {tabSun, {"oval icon"}},
+        {tabFcst, {"oval icon"}},
+        {tabSky, {"oval icon", "oval overlay", "sky colours"}},
+        {tabSettings, {"oval icon", "oval overlay", "sky colours"}},
+    };
+    shell.AppState = asRunning;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.tab);
+        tabs.setCurrentIndex(k.tab);
+        shell.RefreshCounter = 15;
+        drawn.clear();
+        panel->Timer1Timer();
+        EXPECT_EQ(drawn, k.expected) << drawn.join(", ").toStdString();
     }
 }
 
