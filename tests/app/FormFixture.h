@@ -7,6 +7,7 @@
 #include "kit/2D/AnimationClock.h"
 #include "kit/net/HttpClient.h"
 #include "kit/rtl/Clock.h"
+#include "kit/thread/WorkerRegistry.h"
 #include "tests/support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,10 @@ protected:
         if (!kvl::test::haveGui())
             GTEST_SKIP() << "needs an X server (run the suite with ./test)";
         kvl::test::resetHome();
+        // A window an earlier test closed shut the workers down for the whole
+        // process (the program has one window): each test starts with them
+        // allowed again.
+        kvl::WorkerRegistry::instance().resetForTests();
         // No test of the window reaches a service unless it allows requests
         // (and then to its own server on 127.0.0.1).
         kvl::HttpClient::cancelAll();

@@ -63,21 +63,26 @@ protected:
         if (!ShowOnScreen(f))
             ADD_FAILURE() << "the window was never shown";
         f.Timer1->stop();
-        ProcessEventsFor(100);
-        // On a loaded machine the first 3D pass with its textures can come
-        // later than the window's first showing: the pictures are to show
-        // the view as the user sees it, so wait until it shows the Earth.
+        // Every start flies the camera from afar to the chosen site in about a
+        // second, and a picture taken meanwhile rightly shows the flight (the
+        // Earth small in the middle of the view): the pictures here are of the
+        // site, as the user sees it once the flight has landed.
+        EXPECT_TRUE(flightLanded(f));
+        return f;
+    }
+    // Runs the main loop until the camera's flight has ended; false when it
+    // never does.
+    static bool flightLanded(TForm1& f) {
+        const kvl::GlobeScene& g = *f.Globe;
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 10000) {
-            const QImage view = f.Viewport3D1->grabFramebuffer();
-            if (!view.isNull() && look(view, QRect(view.width() / 4, view.height() / 4,
-                                                   view.width() / 2, view.height() / 2))
-                                          .lit > 0.15)
-                break;
-            ProcessEventsFor(50);
+        while (g.FloatAnimationX->Running() || g.FloatAnimationY->Running() ||
+               g.FloatAnimationZ->Running()) {
+            if (waited.elapsed() > 10000)
+                return false;
+            ProcessEventsFor(20);
         }
-        return f;
+        return true;
     }
     // Where a painted node's centre lies in a picture of the client area
     // below the tab strip.
@@ -244,6 +249,7 @@ TEST_F(TourFormTest, ACycleOfThreeSitesPicturesEveryView) {
     ASSERT_EQ(f.ComboBoxSite->Count(), 3);
     tick(12);
     ASSERT_TRUE(ForecastValid);
+    ASSERT_TRUE(flightLanded(f)); // the first tick's flight home
     ASSERT_TRUE(QDir().mkpath(SnapshotDir));
     QFile script(snapshot(TransferScriptName));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
