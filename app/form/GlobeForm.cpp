@@ -59,6 +59,7 @@ void TForm1::CreateGlobeScene() {
         *Globe, *GlobeInput, GlobeStateRefs{Shared.Globe, Shared.Sites, Shared.Time},
         std::move(hooks));
     GlobeView->Bind();
+    ShowTerminator->OnChange = [this](QObject*) { RepaintGlobe(); };
     CreateBodiesPanel();
 }
 

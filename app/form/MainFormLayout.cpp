@@ -1,7 +1,8 @@
-// The window's tabs, their pages and the binding of the controls that no
-// panel binds itself, for the design size of 400 x 649 (a 49-pixel tab strip
-// over a 400 x 600 page); FormResize scales them. The pages are built in
-// their own files (FormControls' Build functions).
+// The window's tabs over their pages, for the design size of 400 x 649 (a
+// 49-pixel tab strip over a 400 x 600 page; FormResize scales them), and the
+// making of the panels in the order they need each other. The pages are built
+// in their own files (FormControls' Build functions); each Create function
+// binds its panel's controls.
 
 #include "app/form/ButtonIcons.h"
 #include "app/form/TForm1.h"
@@ -68,30 +69,10 @@ void TForm1::CreateControls() {
     TabControl1->setCurrentIndex(tabGlobe);
     connect(TabControl1, &QTabWidget::currentChanged, this, [this](int) { TabControl1Change(); });
 
-    ComboBoxSite->OnChange = [this](QObject* sender) { ComboSiteBoxChange(sender); };
-    BindSiteRenameClicks();
-    connect(Edit10, &QLineEdit::returnPressed, this,
-            [this] { Edit10KeyDown(Edit10, Qt::Key_Return); });
-    NumberBox1->OnKeyDown = [this](QObject* sender, int key) { NumberBox1KeyDown(sender, key); };
-    NumberBox2->OnKeyDown = [this](QObject* sender, int key) { NumberBox2KeyDown(sender, key); };
-    NumberBox3->OnKeyDown = [this](QObject* sender, int key) { NumberBox3KeyDown(sender, key); };
-    Image38->OnClick = [this](QObject* sender) { AddSiteClick(sender); };
-    Image37->OnClick = [this](QObject* sender) { DeleteSiteClick(sender); };
-    DateEdit1->OnChange = [this](QObject* sender) { DateEdit1Change(sender); };
-    TimeEdit1->OnChange = [this](QObject* sender) { DateEdit1Change(sender); };
-    DateEdit1->OnCheckChanged = [this](QObject* sender) { DateEdit1CheckChanged(sender); };
-    TimeOfDay1->OnRelease = [this](QObject* sender) { TimeOfDay1Click(sender); };
-    TimeOfDay2->OnRelease = [this](QObject* sender) { TimeOfDay2Click(sender); };
-    Image29->OnClick = [this](QObject* sender) { Image29Click(sender); };
-    Image30->OnClick = [this](QObject* sender) { Image30Click(sender); };
-    ComboBoxRockets->OnChange = [this](QObject* sender) { ComboBoxRocketsChange(sender); };
-    MagEpoch->OnChange = [this](QObject* sender) { MagEpochChange(sender); };
-    GetKpButton->OnClick = [this](QObject* sender) { ForceGetKp3DayButtonClick(sender); };
     CreateKeysPanel();
     CreateResizePanel();
     CreateKpControls();
     CreatePaxtonPanel();
     CreateSunPanel();
     CreateRocketsPanel();
-    ShowTerminator->OnChange = [this](QObject*) { RepaintGlobe(); };
 }

@@ -15,6 +15,7 @@ void TForm1::CreateRocketsPanel() {
     Rockets = std::make_unique<RocketsPanel>(RocketsControls{ComboBoxRockets, CheckRockets}, state,
                                              std::move(hooks));
     CheckRockets->OnChange = [this](QObject*) { RepaintGlobe(); };
+    ComboBoxRockets->OnChange = [this](QObject* sender) { ComboBoxRocketsChange(sender); };
 }
 
 void TForm1::ComboBoxRocketsChange(QObject*) {

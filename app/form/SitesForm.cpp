@@ -16,6 +16,22 @@ void TForm1::CreateSitesPanels() {
         TimeChoiceHooks{[this] { KpIndexChange(nullptr); }, [this] { ForecastChange(); },
                         [this](TDateTime t) { return Find3DKpIndex(t); },
                         [] { PaxtonFadedIn = false; }, [this] { Viewport3D1->update(); }});
+    ComboBoxSite->OnChange = [this](QObject* sender) { ComboSiteBoxChange(sender); };
+    BindSiteRenameClicks();
+    connect(Edit10, &QLineEdit::returnPressed, this,
+            [this] { Edit10KeyDown(Edit10, Qt::Key_Return); });
+    NumberBox1->OnKeyDown = [this](QObject* sender, int key) { NumberBox1KeyDown(sender, key); };
+    NumberBox2->OnKeyDown = [this](QObject* sender, int key) { NumberBox2KeyDown(sender, key); };
+    NumberBox3->OnKeyDown = [this](QObject* sender, int key) { NumberBox3KeyDown(sender, key); };
+    Image38->OnClick = [this](QObject* sender) { AddSiteClick(sender); };
+    Image37->OnClick = [this](QObject* sender) { DeleteSiteClick(sender); };
+    DateEdit1->OnChange = [this](QObject* sender) { DateEdit1Change(sender); };
+    TimeEdit1->OnChange = [this](QObject* sender) { DateEdit1Change(sender); };
+    DateEdit1->OnCheckChanged = [this](QObject* sender) { DateEdit1CheckChanged(sender); };
+    TimeOfDay1->OnRelease = [this](QObject* sender) { TimeOfDay1Click(sender); };
+    TimeOfDay2->OnRelease = [this](QObject* sender) { TimeOfDay2Click(sender); };
+    Image29->OnClick = [this](QObject* sender) { Image29Click(sender); };
+    Image30->OnClick = [this](QObject* sender) { Image30Click(sender); };
 }
 
 // ---- sites ----

@@ -54,6 +54,8 @@ void TForm1::CreateSpaceweatherPanels() {
                        RefreshCounter = 15;
                        RepaintGlobe();
                    }});
+    MagEpoch->OnChange = [this](QObject* sender) { MagEpochChange(sender); };
+    GetKpButton->OnClick = [this](QObject* sender) { ForceGetKp3DayButtonClick(sender); };
 }
 
 // ---- forecast ----
