@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QThreadPool>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
@@ -13,6 +14,11 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kvelary3D");
+    // Qt's painting and picture conversions share out large areas to the
+    // global pool; its threads would sit idle for half a minute after each
+    // burst (a refresh, a tab's pictures). Two seconds keeps them through a
+    // burst and lets them go when the program is idle.
+    QThreadPool::globalInstance()->setExpiryTimeout(2000);
     TForm1 form;
 
     if (sessionEnd >= 0) {

@@ -1,6 +1,7 @@
 // The built program as a user starts it: exec under the X server of DISPLAY
 // (run under Xvfb) with its own temporary home, every service at 127.0.0.1.
-// Reported: exec to the window mapped and to its first painted frame, then,
+// Reported: exec to the window mapped, to its first painted frame and to the
+// first frame with the globe's 3D pass (a tenth of the window changed), then,
 // sitting on the GLOBE tab, CPU and wake-ups (context switches of all its
 // threads) a second, and resident memory and threads 15 s after exec.
 // "Fresh" starts with no data folder; "existing" with the folder a first run
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <poll.h>
 #include <spawn.h>
@@ -104,16 +106,36 @@ void stopProgram(pid_t pid) {
 struct FirstFrame {
     double mapped = -1;
     double painted = -1;
+    double globe = -1;
 };
 
+// Pixels (of 32 bits) in which two pictures of one window differ.
+long differingPixels(const XImage* a, const XImage* b, int h) {
+    long n = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* p = reinterpret_cast<const uint32_t*>(a->data + size_t(a->bytes_per_line) * y);
+        const auto* q = reinterpret_cast<const uint32_t*>(b->data + size_t(b->bytes_per_line) * y);
+        for (int x = 0; x < a->width; ++x)
+            n += (p[x] & 0xFFFFFF) != (q[x] & 0xFFFFFF);
+    }
+    return n;
+}
+
 // Waits for the program's main window to be mapped, then for its pixels to
-// differ from what the server showed there at the map: the first frame.
+// differ from what the server showed there at the map: the first frame. Then
+// for a tenth of the window to change again: the globe's first 3D pass (the
+// stars and the Earth over the background of the first frame).
 FirstFrame waitForFirstFrame(Display* dpy, Clock::time_point t0, double timeout) {
     FirstFrame f;
     Window win = 0;
     XImage* before = nullptr;
     int w = 0, h = 0;
     while (since(t0) < timeout) {
+        // No such change within 5 s: the first frame had the globe already.
+        if (f.painted >= 0 && since(t0) > f.painted + 5) {
+            f.globe = f.painted;
+            break;
+        }
         while (XPending(dpy)) {
             XEvent e;
             XNextEvent(dpy, &e);
@@ -130,14 +152,20 @@ FirstFrame waitForFirstFrame(Display* dpy, Clock::time_point t0, double timeout)
         }
         if (win && before) {
             XImage* now = XGetImage(dpy, win, 0, 0, w, h, AllPlanes, ZPixmap);
-            const bool changed =
-                now && std::memcmp(now->data, before->data, size_t(now->bytes_per_line) * h) != 0;
-            if (now)
-                XDestroyImage(now);
-            if (changed) {
+            if (now && f.painted < 0 &&
+                std::memcmp(now->data, before->data, size_t(now->bytes_per_line) * h) != 0) {
                 f.painted = since(t0);
+                XDestroyImage(before);
+                before = now;
+                now = nullptr;
+            } else if (now && f.painted >= 0 &&
+                       differingPixels(now, before, h) > long(w) * h / 10) {
+                f.globe = since(t0);
+                XDestroyImage(now);
                 break;
             }
+            if (now)
+                XDestroyImage(now);
         }
         pollfd p{ConnectionNumber(dpy), POLLIN, 0};
         poll(&p, 1, 2);
@@ -186,6 +214,7 @@ void ProgramStart(benchmark::State& state) {
         state.counters["wakeups_per_s"] = double(contextSwitches(pid) - wake0) / idle;
         state.counters["mapped_s"] = f.mapped;
         state.counters["first_frame_s"] = f.painted;
+        state.counters["globe_s"] = f.globe;
         state.SetIterationTime(f.painted);
         stopProgram(pid);
         XSync(dpy, True);

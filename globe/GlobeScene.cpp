@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QResource>
 
 namespace kvl {
 
@@ -23,12 +24,26 @@ QImage builtIn(const char* resource) {
     return QImage(QStringLiteral(":/") + resource);
 }
 
+// The file bytes of a built-in picture, without a copy: the materials decode
+// them on workers while the window is being made, and again only if a
+// picture let go after its upload is asked for.
+QByteArray builtInBytes(const char* resource) {
+    const QResource r(QStringLiteral(":/") + resource);
+    return r.isValid() ? r.uncompressedData() : QByteArray();
+}
+
+// Shown from the first frame on, so decoded at once; the others when first drawn.
+void setBuiltIn(kit::Material3D* m, const char* resource,
+                Material3D::Decode when = Material3D::Decode::Soon) {
+    m->setEncodedTexture(builtInBytes(resource), when);
+}
+
 // The bytes of the PNG file installed for a built-in picture: encoded at
 // build time, or here when the build had none.
 QByteArray installedBytes(const char* resource) {
-    QFile encoded(QStringLiteral(":/png/") + resource);
-    if (encoded.open(QIODevice::ReadOnly))
-        return encoded.readAll();
+    const QResource encoded(QStringLiteral(":/png/") + resource);
+    if (encoded.isValid())
+        return encoded.uncompressedData();
     return kit::EncodeImageFile(builtIn(resource), QStringLiteral("picture.png"));
 }
 
@@ -68,25 +83,26 @@ void GlobeScene::build() {
     atmColor->setColor(0x00000000);
 
     LightMaterialSourceEarth = light(s, "LightMaterialSourceEarth", 0xFFFFFFFF, 0xFF303030, 1);
-    LightMaterialSourceEarth->setTexture(builtIn("EARTHMAP_2048X1024"));
+    setBuiltIn(LightMaterialSourceEarth, "EARTHMAP_2048X1024");
     LightMaterialSourceCities = light(s, "LightMaterialSourceCities", 0xFFFFFF00, 0xFFFFA500, 30);
     LightMaterialSourceCities->setDarkSideOnly(true);
-    LightMaterialSourceCities->setTexture(builtIn("EARTHMAPNIGHT_2048X1024"));
+    setBuiltIn(LightMaterialSourceCities, "EARTHMAPNIGHT_2048X1024");
     TextureMaterialSourceStars =
         s.createMaterial(int(Material3D::Kind::Texture), "TextureMaterialSourceStars");
-    TextureMaterialSourceStars->setTexture(builtIn("TYCHOII_2048X1024"));
+    setBuiltIn(TextureMaterialSourceStars, "TYCHOII_2048X1024");
     TextureMaterialSourceAster =
         s.createMaterial(int(Material3D::Kind::Texture), "TextureMaterialSourceAster");
-    TextureMaterialSourceAster->setTexture(builtIn("ASTERISM_2048X1024"));
+    // Shown only when the constellation view is asked for.
+    setBuiltIn(TextureMaterialSourceAster, "ASTERISM_2048X1024", Material3D::Decode::WhenDrawn);
     LightMaterialSourceMoon = light(s, "LightMaterialSourceMoon", 0xFFFFFFFF, 0xFF000000, 30);
-    LightMaterialSourceMoon->setTexture(builtIn("MOON"));
+    setBuiltIn(LightMaterialSourceMoon, "MOON");
     LightMaterialSourceSaturnRings =
         light(s, "LightMaterialSourceSaturnRings", 0xFFFFFFFF, 0xFF000000, 30);
     LightMaterialSourceSaturnRings->setEmissive(0xFFFFFF00);
-    LightMaterialSourceSaturnRings->setTexture(builtIn("SATURNRINGS"));
+    setBuiltIn(LightMaterialSourceSaturnRings, "SATURNRINGS");
     TextureMaterialSourceSun =
         s.createMaterial(int(Material3D::Kind::Texture), "TextureMaterialSourceSun");
-    TextureMaterialSourceSun->setTexture(builtIn("SUN"));
+    setBuiltIn(TextureMaterialSourceSun, "SUN");
     TextureMaterialSourcePaxton =
         s.createMaterial(int(Material3D::Kind::Texture), "TextureMaterialSourcePaxton");
 
@@ -99,7 +115,7 @@ void GlobeScene::build() {
         auto* m = light(s, QString("LightMaterialSource") + kPlanetNames[size_t(i)],
                         planetDiffuse[i], 0xFF000000, 30);
         if (planetPicture[i])
-            m->setTexture(builtIn(planetPicture[i]));
+            setBuiltIn(m, planetPicture[i]);
         PlanetMaterials[size_t(i)] = m;
     }
 

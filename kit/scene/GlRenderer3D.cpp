@@ -308,11 +308,13 @@ GLuint GlRenderer3D::textureFor(const Material3D& m) {
     Texture& t = m_textures[&m];
     if (t.id && t.revision == m.textureRevision())
         return t.id;
+    QImage src = m.texture();
+    if (src.isNull())
+        return 0;
     if (!t.id)
         glGenTextures(1, &t.id);
     // A picture wider or taller than the driver takes would leave the texture
     // empty (a black Earth after F1 with a large map): it is shrunk to fit.
-    QImage src = m.texture();
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize > 0 && (src.width() > maxSize || src.height() > maxSize)) {
@@ -321,12 +323,12 @@ GLuint GlRenderer3D::textureFor(const Material3D& m) {
                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     // Row 0 of the picture goes to texture v = 0 (the top, the north).
-    const QImage img = src.convertToFormat(QImage::Format_RGBA8888);
+    src = src.convertToFormat(QImage::Format_RGBA8888);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, img.bytesPerLine() / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width(), img.height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, img.constBits());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, src.bytesPerLine() / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, src.width(), src.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, src.constBits());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -334,6 +336,8 @@ GLuint GlRenderer3D::textureFor(const Material3D& m) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     t.revision = m.textureRevision();
+    src = QImage();
+    m.textureUploaded();
     return t.id;
 }
 
@@ -373,7 +377,9 @@ void GlRenderer3D::drawItem(const DrawItem& item, const Mat4& viewProj) {
         mode = 1;
     else if (mat.kind() == Material3D::Kind::Texture)
         mode = 2;
-    const bool tex = mode != 0 && mat.hasTexture();
+    // A picture whose bytes would not decode draws as if it had none.
+    const GLuint texture = mode != 0 && mat.hasTexture() ? textureFor(mat) : 0;
+    const bool tex = texture != 0;
     QOpenGLShaderProgram* program = surfaceProgram(mode, tex, mat.darkSideOnly());
     if (!program)
         return;
@@ -397,7 +403,7 @@ void GlRenderer3D::drawItem(const DrawItem& item, const Mat4& viewProj) {
     p.setUniformValue("uEmissive", c[0], c[1], c[2]);
     if (tex) {
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textureFor(mat));
+        glBindTexture(GL_TEXTURE_2D, texture);
         p.setUniformValue("uTex", 0);
     }
     glBindVertexArray(g.vao);

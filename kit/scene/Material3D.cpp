@@ -2,6 +2,8 @@
 
 #include "kit/scene/Scene3D.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <atomic>
 
 namespace kit {
@@ -56,20 +58,40 @@ void Material3D::setDarkSideOnly(bool on) {
     changed();
 }
 
+void Material3D::setPicture(const TextureImage& picture) {
+    m_texture = picture;
+    m_textureRevision = ++g_serial;
+    changed();
+}
+
 bool Material3D::setTexture(const QImage& image) {
     if (image.isNull())
         return false;
-    m_texture = image;
-    m_textureRevision = ++g_serial;
-    changed();
+    setPicture(TextureImage(image));
     return true;
 }
 
 bool Material3D::loadTexture(const QString& path) {
-    QImage img;
-    if (!img.load(path))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    return setTexture(img);
+    const QByteArray bytes = file.readAll();
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    // Decoded now, so a file that is no picture leaves the old one in place.
+    const QImage img = TextureImage::decode(bytes, format);
+    if (img.isNull())
+        return false;
+    setPicture(TextureImage(bytes, format, img));
+    return true;
+}
+
+void Material3D::setEncodedTexture(const QByteArray& encoded, Decode when) {
+    TextureImage picture(encoded);
+    if (picture.isNull())
+        return;
+    if (when == Decode::Soon)
+        picture.decodeSoon();
+    setPicture(picture);
 }
 
 bool Material3D::isTranslucent() const {

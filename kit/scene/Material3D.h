@@ -11,6 +11,12 @@
 // Colours are ARGB; an emissive colour with alpha 0 means none.
 // Materials belong to a scene (Scene3D::createMaterial); every change asks the
 // scene's views to repaint (setting the value already held is no change).
+//
+// A picture given as a file's bytes is decoded on a worker and let go once
+// uploaded (see TextureImage): a 2048 x 1024 map is 8 MB decoded and lives
+// in the renderer's texture from then on.
+
+#include "kit/scene/TextureImage.h"
 
 #include <QImage>
 #include <QRgb>
@@ -43,12 +49,22 @@ public:
     bool darkSideOnly() const { return m_darkSideOnly; }
     void setDarkSideOnly(bool on);
 
-    const QImage& texture() const { return m_texture; }
+    // The picture, decoded again if it was let go after its upload.
+    QImage texture() const { return m_texture.image(); }
     bool hasTexture() const { return !m_texture.isNull(); }
     // A null image is refused and the old picture stays.
     bool setTexture(const QImage& image);
     // Loads a picture file; on any failure the old picture stays.
     bool loadTexture(const QString& path);
+    // The bytes of a picture file known to be good (built in). Soon: decoded
+    // on a worker from now on, for a picture drawn at once; WhenDrawn: decoded
+    // when first asked for.
+    enum class Decode { Soon, WhenDrawn };
+    void setEncodedTexture(const QByteArray& encoded, Decode when);
+    // The renderer has its own copy: the decoded picture goes if it can be
+    // decoded again.
+    void textureUploaded() const { m_texture.letGo(); }
+    bool textureDecoded() const { return m_texture.isDecoded(); }
 
     // Grows with every change of the picture, so a renderer knows when to upload.
     std::uint64_t textureRevision() const { return m_textureRevision; }
@@ -57,6 +73,7 @@ public:
 
 private:
     void changed();
+    void setPicture(const TextureImage& picture);
 
     Kind m_kind;
     QString m_name;
@@ -67,7 +84,7 @@ private:
     QRgb m_emissive = 0x00000000;
     int m_shininess = 30;
     bool m_darkSideOnly = false;
-    QImage m_texture;
+    TextureImage m_texture;
     std::uint64_t m_textureRevision = 0;
 };
 

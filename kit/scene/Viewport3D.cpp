@@ -10,7 +10,9 @@
 #include <QPanGesture>
 #include <QPinchGesture>
 #include <QTapGesture>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 
 namespace kit {
@@ -31,28 +33,57 @@ Viewport3D::~Viewport3D() {
 }
 
 QOpenGLContext* Viewport3D::context() const {
-    return m_renderer ? m_renderer->context() : nullptr;
+    return renderer().context();
+}
+
+OffscreenRender3D& Viewport3D::renderer() const {
+    if (!m_renderer)
+        m_renderer = std::make_unique<OffscreenRender3D>();
+    return *m_renderer;
 }
 
 QImage Viewport3D::grabFramebuffer() {
+    // A picture of the view is asked for now: its 3D pass is not put off.
+    m_firstPassPending = false;
     return grab().toImage();
 }
 
-void Viewport3D::paintEvent(QPaintEvent* e) {
+QSize Viewport3D::frameSize() const {
     const double dpr = devicePixelRatioF();
-    const QSize size(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
-    // The OpenGL context is made on the first paint, when the view is shown.
-    if (!m_renderer)
-        m_renderer = std::make_unique<OffscreenRender3D>();
-    // The 3D pass runs off screen, and only when the scene changed; the window
-    // is then composed in plain raster, so a repaint for the painted controls
-    // alone (the clock's once a second) never starts OpenGL.
-    if (m_renderer->isValid() && size.width() > 0 && size.height() > 0 &&
-        (m_frame.size() != size || m_frameRevision != m_scene.revision())) {
-        m_renderer->renderInto(m_scene, size.width(), size.height(), m_frame);
-        m_frame.setDevicePixelRatio(dpr);
-        m_frameRevision = m_scene.revision();
-        ++m_framesRendered;
+    return {int(std::lround(width() * dpr)), int(std::lround(height() * dpr))};
+}
+
+void Viewport3D::renderPass() {
+    const QSize size = frameSize();
+    if (size.isEmpty() || (m_frame.size() == size && m_frameRevision == m_scene.revision()))
+        return;
+    OffscreenRender3D& gl = renderer();
+    if (!gl.isValid())
+        return;
+    gl.renderInto(m_scene, size.width(), size.height(), m_frame);
+    m_frame.setDevicePixelRatio(devicePixelRatioF());
+    m_frameRevision = m_scene.revision();
+    ++m_framesRendered;
+}
+
+void Viewport3D::paintEvent(QPaintEvent* e) {
+    // The window's first frame goes on screen without the 3D pass: making the
+    // OpenGL context and uploading the pictures take longer than the whole
+    // window, and the pass follows from the event loop at once. A picture of
+    // a window not yet on screen (a grab, a render) always has the pass.
+    const QWindow* shown = window()->windowHandle();
+    if (m_firstPassPending && m_frame.isNull() && shown && shown->isExposed()) {
+        m_firstPassPending = false;
+        QTimer::singleShot(0, this, [this] {
+            renderPass();
+            update();
+        });
+    } else {
+        m_firstPassPending = false;
+        // The 3D pass runs off screen, and only when the scene changed; the
+        // window is then composed in plain raster, so a repaint for the painted
+        // controls alone (the clock's once a second) never starts OpenGL.
+        renderPass();
     }
     QPainter p(this);
     // A painted control's change repaints its own area only: the kept pass
@@ -61,7 +92,7 @@ void Viewport3D::paintEvent(QPaintEvent* e) {
     if (!m_frame.isNull())
         p.drawImage(0, 0, m_frame);
     else
-        p.fillRect(rect(), Qt::black);
+        p.fillRect(rect(), QColor::fromRgb(m_scene.background()));
     if (onOverlayPaint)
         onOverlayPaint(p);
 }

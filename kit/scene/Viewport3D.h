@@ -20,6 +20,8 @@
 // it in onOverlayPaint, which runs at the end of every frame, after the 3D
 // pass, with a raster painter in logical pixels.
 //
+// The first frame on screen shows the background under the painted controls;
+// the first 3D pass follows at once from the event loop (see paintEvent).
 // The 3D pass is kept between frames: a repaint asked for by anything but the
 // scene (a painted control, for its own area only) copies it there, and only a
 // change notified to the scene (Scene3D::revision grows) draws it again. Whatever a render event
@@ -63,8 +65,8 @@ public:
     // How many times the 3D pass was drawn (the copies not counted).
     int framesRendered() const { return m_framesRendered; }
 
-    // The OpenGL context of the 3D pass once the view was painted; null before
-    // or when OpenGL 3.3 core is not available.
+    // The OpenGL context of the 3D pass, made when first needed; not valid
+    // when OpenGL 3.3 core is not available.
     QOpenGLContext* context() const;
     // The view as last painted: the 3D pass under the painted controls.
     QImage grabFramebuffer();
@@ -91,12 +93,17 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    OffscreenRender3D& renderer() const;
+    QSize frameSize() const;
+    // Draws the 3D pass again if the scene or the size changed.
+    void renderPass();
     void hover(Object3D* o);
     MouseEvent3D eventAt(const QMouseEvent* e, const Hit3D* hit) const;
 
     Scene3D m_scene;
-    std::unique_ptr<OffscreenRender3D> m_renderer;
+    mutable std::unique_ptr<OffscreenRender3D> m_renderer;
     QImage m_frame; // the last 3D pass
+    bool m_firstPassPending = true;
     std::uint64_t m_frameRevision = 0;
     int m_framesRendered = 0;
     bool m_viewHitTest = true;

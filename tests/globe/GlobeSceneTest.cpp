@@ -225,3 +225,37 @@ TEST_F(GlobeSceneTest, DaySideLitNightSideDarkWithLightsAndASoftTerminator) {
     }
     EXPECT_GT(blue.front(), 120);
 }
+
+// Once the frame is drawn the renderer holds the pictures: no built-in map is
+// also kept decoded, the constellation map (hidden) was never decoded, and
+// each still gives its built-in pixels when asked for.
+TEST_F(GlobeSceneTest, DrawnPicturesAreNotKeptDecodedAndStillGiveTheirPixels) {
+    KVL_REQUIRE_GUI();
+    kit::OffscreenRender3D gl;
+    if (!gl.isValid())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    const QImage frame = gl.render(scene, 400, 649);
+    ASSERT_FALSE(frame.isNull());
+    for (const auto& m : scene.materials()) {
+        SCOPED_TRACE(m->name().toStdString());
+        EXPECT_FALSE(m->textureDecoded());
+    }
+    const struct {
+        kit::Material3D* material;
+        const char* resource;
+    } maps[] = {{g.LightMaterialSourceEarth, ":/EARTHMAP_2048X1024"},
+                {g.LightMaterialSourceCities, ":/EARTHMAPNIGHT_2048X1024"},
+                {g.TextureMaterialSourceStars, ":/TYCHOII_2048X1024"},
+                {g.TextureMaterialSourceAster, ":/ASTERISM_2048X1024"},
+                {g.LightMaterialSourceMoon, ":/MOON"}};
+    for (const auto& m : maps) {
+        SCOPED_TRACE(m.resource);
+        const QImage want(m.resource);
+        ASSERT_FALSE(want.isNull());
+        EXPECT_TRUE(m.material->texture() == want);
+    }
+    // Drawn again from the renderer's own copies: the same frame.
+    g.Ball2->setVisible(false);
+    g.Ball2->setVisible(true);
+    EXPECT_TRUE(gl.render(scene, 400, 649) == frame);
+}
