@@ -109,8 +109,7 @@ void SchedulerPanel::Timer1Timer() {
             }
         });
         RunGuarded("MakeOvalIcon", h.MakeOvalIcon);
-        RunGuarded("MakeOvalSkyImage", h.MakeOvalSkyImage);
-        RunGuarded("MakePerezAllskyImage", h.MakePerezAllskyImage);
+        TickSkyPictures();
         shell.ForecastCheckCounter = 0;
     }
     ++shell.ForecastCheckCounter;
@@ -207,25 +206,29 @@ void SchedulerPanel::TickRefreshSecondHalf() {
             h.HidePaxton();
     });
     RunGuarded("MakeOvalIcon", h.MakeOvalIcon);
-    // The sky pictures show only on the SKY and settings tabs, and going to
-    // either draws them afresh: on any other tab a refresh would draw them for
-    // nobody, twice a minute.
-    const int tab = c.TabControl1.currentIndex();
-    const bool skyShown = tab == tabSky || tab == tabSettings;
-    RunGuarded("MakeOvalSkyImage", [&] {
-        if (skyShown)
-            h.MakeOvalSkyImage();
-    });
-    RunGuarded("MakePerezAllskyImage", [&] {
-        if (skyShown)
-            h.MakePerezAllskyImage();
-    });
+    TickSkyPictures();
     RunGuarded("MakeGroundTrack", [this] {
         if (h.GroundTrackExists() && s.Satellites.SatellitesLoaded && c.CheckSatellites.IsChecked())
             h.MakeGroundTrack(s.Time.UniversalTime);
     });
     RunGuarded("RepaintGlobe", h.RepaintGlobe);
     s.Shell.RefreshCounter = 0;
+}
+
+void SchedulerPanel::TickSkyPictures() {
+    // The sky pictures show only on the SKY and settings tabs, and going to
+    // either draws them afresh: on any other tab the tick would draw them for
+    // nobody.
+    const int tab = c.TabControl1.currentIndex();
+    const bool shown = tab == tabSky || tab == tabSettings;
+    RunGuarded("MakeOvalSkyImage", [&] {
+        if (shown)
+            h.MakeOvalSkyImage();
+    });
+    RunGuarded("MakePerezAllskyImage", [&] {
+        if (shown)
+            h.MakePerezAllskyImage();
+    });
 }
 
 void SchedulerPanel::TickMessageTimeouts() {

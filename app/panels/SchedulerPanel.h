@@ -125,6 +125,8 @@ public:
     void TickRefreshFirstHalf();
     void TickTexts();
     void TickRefreshSecondHalf();
+    // The SKY tab's overlay and colour layer, drawn only where they are seen.
+    void TickSkyPictures();
     void TickMessageTimeouts();
 
 private:

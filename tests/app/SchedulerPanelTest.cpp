@@ -181,9 +181,9 @@ TEST_F(SchedulerPanelTest, TheStepsOfATickRunInTheirFixedOrder) {
     }
 }
 
-// The SKY tab's pictures are drawn at a refresh only where they can be seen;
-// the tab change draws them when their tab comes up.
-TEST_F(SchedulerPanelTest, TheRefreshDrawsTheSkyPicturesOnlyOnTheTabsThatShowThem) {
+// The SKY tab's pictures are drawn at a refresh and in the hourly block only
+// where they can be seen; the tab change draws them when their tab comes up.
+TEST_F(SchedulerPanelTest, TheTickDrawsTheSkyPicturesOnlyOnTheTabsThatShowThem) {
     QStringList drawn;
     SchedulerHooks hooks = recordingHooks();
     hooks.MakeOvalSkyImage = [&] { drawn << "oval overlay"; };
@@ -204,10 +204,14 @@ TEST_F(SchedulerPanelTest, TheRefreshDrawsTheSkyPicturesOnlyOnTheTabsThatShowThe
     for (const auto& k : cases) {
         SCOPED_TRACE(k.tab);
         tabs.setCurrentIndex(k.tab);
-        shell.RefreshCounter = 15;
-        drawn.clear();
-        panel->Timer1Timer();
-        EXPECT_EQ(drawn, k.expected) << drawn.join(", ").toStdString();
+        for (const bool hourly : {false, true}) {
+            shell.RefreshCounter = hourly ? 3 : 15;
+            shell.ForecastCheckCounter = hourly ? 3600 : 7;
+            drawn.clear();
+            panel->Timer1Timer();
+            EXPECT_EQ(drawn, k.expected)
+                << (hourly ? "hourly: " : "refresh: ") << drawn.join(", ").toStdString();
+        }
     }
 }
 
