@@ -2,6 +2,7 @@
 // 3,751 colours on the worker (one core) and the drawing of its cells on the
 // main thread.
 
+#include "bench/ProcessTime.h"
 #include "skyviews/SkyLayer.h"
 #include "skyviews/SkyLayerPicture.h"
 
@@ -25,11 +26,14 @@ BENCHMARK(BM_SkyLayerColours)->Unit(benchmark::kMillisecond);
 void BM_SkyLayerPicture(benchmark::State& st) {
     const auto colours = std::make_unique<kvl::SkyLayerColormap>(kvl::SkyLayerColours(20, 160));
     for (auto _ : st) {
+        const double cpu0 = ProcessCpuSeconds();
         const QImage picture = kvl::MakeSkyLayerPicture(*colours);
         benchmark::DoNotOptimize(picture.constBits());
+        st.SetIterationTime(ProcessCpuSeconds() - cpu0);
     }
 }
-BENCHMARK(BM_SkyLayerPicture)->Unit(benchmark::kMillisecond);
+// The time is the CPU of the whole process, whichever threads the drawing used.
+BENCHMARK(BM_SkyLayerPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

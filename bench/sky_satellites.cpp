@@ -3,6 +3,7 @@
 // second.
 
 #include "FreshHome.h"
+#include "ProcessTime.h"
 #include "satellites/SkySatellites.h"
 #include "skyviews/SkyView.h"
 #include "stars/Stars.h"
@@ -36,13 +37,16 @@ static void SkyViewWithSatellites(benchmark::State& state) {
     for (auto _ : state) {
         for (SkyViewSatellite& s : satellites)
             s.Azimuth += 0.01; // a second later
+        const double cpu0 = ProcessCpuSeconds();
         benchmark::DoNotOptimize(DrawSkyView(in));
+        state.SetIterationTime(ProcessCpuSeconds() - cpu0);
     }
     FreeConstellations();
     FreeStars();
 }
-// 0 satellites gives the rest of the picture's cost to compare with.
-BENCHMARK(SkyViewWithSatellites)->Arg(0)->Arg(150)->Unit(benchmark::kMillisecond);
+// 0 satellites gives the rest of the picture's cost to compare with. The time
+// is the CPU of the whole process, whichever threads the drawing used.
+BENCHMARK(SkyViewWithSatellites)->Arg(0)->Arg(150)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RunInFreshHome(argc, argv);

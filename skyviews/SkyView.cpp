@@ -2,6 +2,7 @@
 
 #include "astro/Kvelary3Du.h"
 #include "globe/StarPicking.h"
+#include "kit/2D/OnePainter.h"
 #include "kit/rtl/FailureLog.h"
 #include "kit/rtl/NumberFormat.h"
 #include "skyviews/SkyColoru.h"
@@ -342,7 +343,9 @@ double SkyStarRadius(double magnitude) {
     return s < 1 ? 1 : s;
 }
 
-SkyViewResult DrawSkyView(const SkyViewInput& in) {
+namespace {
+
+SkyViewResult drawSkyView(const SkyViewInput& in) {
     SkyViewResult out;
     AltAz(*in.bodies, *in.obliquity, SunIndex, in.latitude, in.longitude, in.universalTime,
           out.sunAzimuth, out.sunElevation);
@@ -373,6 +376,15 @@ SkyViewResult DrawSkyView(const SkyViewInput& in) {
     }
     canvas.EndScene();
     out.picture = canvas.Bitmap();
+    return out;
+}
+
+} // namespace
+
+SkyViewResult DrawSkyView(const SkyViewInput& in) {
+    // Hundreds of small anti-aliased marks: drawn on one thread throughout.
+    SkyViewResult out;
+    kit::RunAsOnePainter([&] { out = drawSkyView(in); });
     return out;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// Qt's raster engine hands the spans of every larger anti-aliased fill to its
+// global thread pool in pieces and waits for them, unless it already runs on
+// one of that pool's threads. For a picture made of many small shapes (the
+// sky view's satellite marks) the hand-overs cost several times the drawing.
+// RunAsOnePainter runs a whole drawing on one pool thread while the caller
+// waits, so the engine fills everything there itself; the pixels are the same.
+// When no pool thread is free, or when the caller is one already, it runs
+// right here. What the drawing throws reaches the caller.
+//
+// The drawing runs while its caller is blocked, so it may read what the
+// caller handed it, but it must not touch widgets.
+
+#include <functional>
+
+namespace kit {
+
+void RunAsOnePainter(const std::function<void()>& drawing);
+
+} // namespace kit
