@@ -8,7 +8,6 @@
 #include "kit/scene/Camera3D.h"
 #include "tests/globe/GlobeFormFixture.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -279,7 +278,9 @@ TEST_F(GlobeForm, ShownViewDrawsTheSitesMapPixelAtTheCentreUnderThePaintedContro
     TForm1& f = *form;
     f.show();
     f.Timer1->stop();
-    QCoreApplication::processEvents();
+    // The view makes its OpenGL context at its first paint, which a busy
+    // window system may bring late: a grab paints it now.
+    f.Viewport3D1->grabFramebuffer();
     if (!f.Viewport3D1->context() || !f.Viewport3D1->context()->isValid())
         GTEST_SKIP() << "no OpenGL context for the view";
 
