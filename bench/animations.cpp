@@ -3,7 +3,8 @@
 // button (the pointer going on and off it every 0.25 s), and camera flights
 // between two places, one after the other. Besides CPU (all threads, the
 // software renderer's included; the X server's not), how many times the view
-// was painted and how many of those drew the 3D pass again. The goal is under
+// was painted, how many of those drew the 3D pass again and how often any
+// other widget of the window was painted. The goal is under
 // 15 % of one core for each. Run under Xvfb; the tick runs as usual.
 
 #include "app/SharedState.h"
@@ -12,20 +13,23 @@
 #include "bench/ProcessTime.h"
 #include "kit/2D/FloatAnimation.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// Paint events of the 3D view and of every other widget of the window.
 class PaintCounter : public QObject {
 public:
-    int paints = 0;
+    QObject* view = nullptr;
+    int paints = 0, others = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint)
-            ++paints;
+            ++(o == view ? paints : others);
         return false;
     }
 };
@@ -37,7 +41,8 @@ struct Shown {
     PaintCounter counter;
     Shown() {
         form.show();
-        form.Viewport3D1->installEventFilter(&counter);
+        counter.view = form.Viewport3D1;
+        QCoreApplication::instance()->installEventFilter(&counter);
         RunEventLoopFor(4500);
     }
     ~Shown() { form.close(); }
@@ -46,7 +51,7 @@ struct Shown {
 // Runs `during` for `ms` of the event loop and reports what it cost.
 template <class F> void measure(benchmark::State& state, Shown& s, int ms, F&& during) {
     const double cpu0 = ProcessCpuSeconds();
-    const int paints0 = s.counter.paints;
+    const int paints0 = s.counter.paints, others0 = s.counter.others;
     const int passes0 = s.form.Viewport3D1->framesRendered();
     during();
     const double seconds = ms / 1000.0;
@@ -54,6 +59,7 @@ template <class F> void measure(benchmark::State& state, Shown& s, int ms, F&& d
     state.SetIterationTime(seconds);
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;
     state.counters["paints_per_s"] = (s.counter.paints - paints0) / seconds;
+    state.counters["other_widget_paints_per_s"] = (s.counter.others - others0) / seconds;
     state.counters["3d_passes_per_s"] = (s.form.Viewport3D1->framesRendered() - passes0) / seconds;
 }
 
