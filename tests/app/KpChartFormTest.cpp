@@ -5,6 +5,7 @@
 #include "kit/2D/AnimationClock.h"
 #include "spaceweather/ForecastParser.h"
 
+#include <QPaintEvent>
 #include <cmath>
 
 namespace {
@@ -240,4 +241,57 @@ TEST_F(KpFormTest, TickerSlidesInWaitsScrollsOutAndGivesWay) {
     form->Image45Click(form->Image45);
     EXPECT_TRUE(form->FloatAnimationTextX->Enabled());
     EXPECT_TRUE(form->Rectangle3->Visible());
+}
+
+namespace {
+// What a widget was asked to paint.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+} // namespace
+
+// The 3D view under the ticker and a fading button is kept: each step paints
+// again only the strip and the button, never the rest of the view, and the
+// 3D pass is not drawn again.
+TEST_F(KpFormTest, TheTickerAndAFadeRepaintOnlyTheirOwnControls) {
+    ForecastRationale = "Quiet to unsettled levels are expected on all three days.";
+    ASSERT_TRUE(ShowOnScreen(*form));
+    form->Timer1->stop();
+    // The first showing's flight ends, its frames are painted.
+    animations.Advance(2);
+    ProcessEventsFor(300);
+    PaintedRegion painted;
+    form->Viewport3D1->installEventFilter(&painted);
+    const int passes = form->Viewport3D1->framesRendered();
+    // The storm text and the ticker button give way to the strip, once.
+    const QRegion givingWay = QRegion(form->Image45->PaintedArea().toAlignedRect()) +
+                              QRegion(form->Text10->PaintedArea().toAlignedRect());
+
+    form->ShowRationaleTicker();
+    form->Image2->OnMouseEnter(form->Image2);
+    const QRect strip = form->Rectangle3->PaintedArea().toAlignedRect();
+    const QRect button = form->Image2->PaintedArea().toAlignedRect();
+    ASSERT_FALSE(strip.isEmpty());
+    ASSERT_FALSE(button.isEmpty());
+    // Up to the last frame before the strip gives way again.
+    for (double t = 0; t < 23.4; t += 0.3) {
+        animations.Advance(0.3);
+        ProcessEventsFor(5);
+    }
+    EXPECT_TRUE(form->FloatAnimationTextY->Running());
+    EXPECT_DOUBLE_EQ(form->Image2->Opacity(), 1);
+    EXPECT_FALSE(painted.region.isEmpty());
+    const QRect beyond = (painted.region - strip - button - givingWay).boundingRect();
+    EXPECT_TRUE(beyond.isEmpty()) << beyond.x() << "," << beyond.y() << " " << beyond.width()
+                                  << " x " << beyond.height();
+    EXPECT_EQ(form->Viewport3D1->framesRendered(), passes);
+    form->Viewport3D1->removeEventFilter(&painted);
 }
