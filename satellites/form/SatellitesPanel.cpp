@@ -104,7 +104,11 @@ void SatellitesPanel::loadOnce(bool updated, const QString& fileName) {
         CheckSatellitesChange();
         c.GotoSat.SetVisible(true);
         FillSatelliteCombo();
-        ShowSatellites();
+        // Shown for the next update to sort out; with the track box unticked
+        // no update comes, and the marks would stay shown against the box
+        // that hid them a moment ago.
+        if (c.CheckSatellites.IsChecked())
+            ShowSatellites();
         kit::ReportSuccess("LoadSatellites");
     } catch (...) {
         kit::ReportFailure("LoadSatellites", kit::CurrentExceptionText());

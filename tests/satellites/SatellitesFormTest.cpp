@@ -154,20 +154,33 @@ TEST_F(SatellitesForm, EmptyMissingAndUnusableFiles) {
     EXPECT_GT(SatelliteByIndex(2)->Altitude, 300);
 }
 
-TEST_F(SatellitesForm, ALoadDrawsTheGlobeForTheWholeListNotForEachMark) {
-    // The load lets the window breathe after each set; a mark made visible
-    // before it is hidden would make each of those breaths draw the globe.
+TEST_F(SatellitesForm, ALoadShowsTheMarksWhenTrackedAndDrawsTheGlobeOnlyForWhatShows) {
+    // The load lets the window breathe after each set: a mark made visible
+    // before it is hidden would have each of those breaths draw the globe.
     writeFile("tests/data/tle/stations-2025-05.txt");
-    form->CheckSatellites->SetChecked(false);
     ASSERT_TRUE(ShowOnScreen(*form));
+    form->Tick();
+    AppState = asRunning;
     waitFor([&] { return form->Viewport3D1->framesRendered() > 0; });
     ASSERT_GT(form->Viewport3D1->framesRendered(), 0);
-    ProcessEventsFor(50);
-    const int passes = form->Viewport3D1->framesRendered();
-    form->LoadSatellites(false, file());
-    ASSERT_TRUE(SatellitesLoaded);
-    QCoreApplication::processEvents();
-    EXPECT_LE(form->Viewport3D1->framesRendered() - passes, 2);
+    const struct {
+        bool tracked;
+        int mostPasses; // the list before freed, the new marks shown
+    } cases[] = {{false, 0}, {true, 2}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.tracked ? "tracked" : "not tracked");
+        form->CheckSatellites->SetChecked(k.tracked);
+        ProcessEventsFor(50);
+        const int passes = form->Viewport3D1->framesRendered();
+        form->LoadSatellites(false, file());
+        ASSERT_TRUE(SatellitesLoaded);
+        QCoreApplication::processEvents();
+        EXPECT_LE(form->Viewport3D1->framesRendered() - passes, k.mostPasses);
+        // Untracked, no update would ever hide a mark shown now.
+        ASSERT_NE(SatelliteByIndex(0)->Body, nullptr);
+        EXPECT_EQ(SatelliteByIndex(0)->Body->isVisible(), k.tracked);
+        EXPECT_EQ(SatelliteByIndex(0)->Touch->isVisible(), k.tracked);
+    }
 }
 
 TEST_F(SatellitesForm, WeeklyDecisionTakesTheFileDateAsLocalTime) {
