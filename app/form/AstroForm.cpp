@@ -6,8 +6,7 @@
 #include "astro/Kvelary3Du.h"
 #include "astro/Planets.h"
 #include "globe/MoonPhase.h"
-
-#include <cmath>
+#include "globe/TickEphemerides.h"
 
 double TForm1::JulianDate(TDateTime ut) {
     return kvl::JulianDate(ut);
@@ -26,15 +25,10 @@ void TForm1::ComputeMoonPhase(TDateTime ut, int& code, QString& name) {
 }
 
 void TForm1::ComputePlanetsAndMoon(TDateTime ut) {
-    kvl::ComputePlanets(ut);
-    kvl::ComputeMoonPhase(ut, kvl::MoonWaxing, kvl::MoonPhaseName);
-    SunRA = kvl::Bodies[kvl::SunIndex].RA;
-    SunDec = kvl::Bodies[kvl::SunIndex].DEC;
+    kvl::ComputePlanetsAndMoon(ut, Shared.Time);
 }
 
 void TForm1::ComputeTickEphemerides() {
     RunGuarded("ComputePlanets", [this] { ComputePlanetsAndMoon(UniversalTime); });
-    JulianDayUT = kvl::JulianDate(UniversalTime);
-    SiderealTime = kvl::GreenwichSiderealTime(JulianDayUT) * 180.0 / M_PI;
-    LocalSolarTime = kvl::ModPositive(SiderealTime + Observer.Longitude - SunRA + 180.0, 360.0);
+    kvl::ComputeSkyTimes(Shared.Time, Observer.Longitude);
 }

@@ -171,10 +171,7 @@ void TForm1::MakePrecipitationOvals() {
 }
 // The model the ovals box chooses.
 void TForm1::BuildChosenOvals() {
-    if (ComboBoxOvals->ItemIndex() == 0)
-        MakeStarkovOvals();
-    else if (ComboBoxOvals->ItemIndex() == 1)
-        MakePrecipitationOvals();
+    Ovals->BuildChosenOvals(ComboBoxOvals->ItemIndex());
 }
 void TForm1::MagEpochChange(QObject* sender) {
     Ovals->MagEpochChange(sender);

@@ -61,6 +61,13 @@ kvl::TOvalInputs OvalsPanel::ovalInputs() const {
     return {m_s.forecast.CurrentKp, m_s.time.SunRA, m_s.time.SiderealTime, m_s.geomag.OvalRadius};
 }
 
+void OvalsPanel::BuildChosenOvals(int model) {
+    if (model == 0)
+        MakeStarkovOvals();
+    else if (model == 1)
+        MakePrecipitationOvals();
+}
+
 void OvalsPanel::MakeStarkovOvals() {
     GeomagState& g = m_s.geomag;
     kvl::MakeStarkovOvals(g.Poles(), g.MagFrame, ovalInputs(), g.Ovals);

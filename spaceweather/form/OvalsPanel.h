@@ -58,6 +58,9 @@ public:
     void SetMagneticPoles(int epochIndex);
     void MakeStarkovOvals();
     void MakePrecipitationOvals();
+    // The model the ovals box shows: 0 the Starkov ovals, 1 the precipitation
+    // model; any other index builds nothing.
+    void BuildChosenOvals(int model);
     void CopyOvalMeshes();
     void MagEpochChange(QObject* sender);
     void CGMToGeoNorth(double colat, double magLon, double& lat, double& lon) const;
