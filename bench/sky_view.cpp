@@ -4,6 +4,7 @@
 // time goes to.
 
 #include "astro/JulianDate.h"
+#include "bench/ProcessTime.h"
 #include "globe/MoonGlyph.h"
 #include "skyviews/SkyView.h"
 
@@ -40,8 +41,10 @@ void redraw(benchmark::State& st, Content content) {
                                 QStringLiteral("Waxing Gibbous")};
     };
     for (auto _ : st) {
+        const double cpu0 = ProcessCpuSeconds();
         const kvl::SkyViewResult r = kvl::DrawSkyView(in);
         benchmark::DoNotOptimize(r.picture.constBits());
+        st.SetIterationTime(ProcessCpuSeconds() - cpu0);
     }
     FreeConstellations();
     FreeStars();
@@ -59,10 +62,11 @@ void BM_SkyViewFiguresOnly(benchmark::State& st) {
 void BM_SkyViewGridAndBodies(benchmark::State& st) {
     redraw(st, GridAndBodies);
 }
-BENCHMARK(BM_SkyViewRedraw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SkyViewStarsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SkyViewFiguresOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SkyViewGridAndBodies)->Unit(benchmark::kMillisecond);
+// The time is the CPU of the whole process, whichever threads the drawing used.
+BENCHMARK(BM_SkyViewRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkyViewStarsOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkyViewFiguresOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkyViewGridAndBodies)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The conversions alone: every star and figure node to the observer's sky.
 void BM_SkyViewConversions(benchmark::State& st) {
