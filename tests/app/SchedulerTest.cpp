@@ -231,3 +231,22 @@ TEST_F(FormTest, PickedBodyLineShowsTheMoonsPhaseAndOtherwiseTheDistance) {
             2.0, 1e-5);
     }
 }
+
+// Between refreshes a tick changes texts, not the globe: the kept 3D pass is
+// drawn again only at the refresh. The hourly check and the satellite load
+// (untracked) fall in between and change nothing that shows.
+TEST_F(AnimatedFormTest, TicksBetweenRefreshesLeaveTheGlobeAsDrawn) {
+    make();
+    activate();
+    ASSERT_FALSE(form->CheckSatellites->IsChecked());
+    tick(3); // the set-up, the flight begun, the first refresh
+    const kit::Scene3D& scene = form->Viewport3D1->scene();
+    const auto drawn = scene.revision();
+    tick(8); // the hourly check at the sixth, the satellites at the eleventh
+    for (int i = 0; i < 400 && !SatellitesLoaded; ++i)
+        ProcessEventsFor(20);
+    ASSERT_TRUE(SatellitesLoaded);
+    EXPECT_EQ(scene.revision(), drawn);
+    tick(7); // the next refresh: the bodies have moved on
+    EXPECT_GT(scene.revision(), drawn);
+}
