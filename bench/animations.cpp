@@ -1,11 +1,12 @@
 // CPU of the program while each of its animations runs on the GLOBE tab: the
 // rationale ticker's whole run (slide-in, pause, 20 s scroll), hover fades of a
 // button (the pointer going on and off it every 0.25 s), and camera flights
-// between two places, one after the other. Besides CPU (all threads, the
-// software renderer's included; the X server's not), how many times the view
-// was painted, how many of those drew the 3D pass again and how often any
-// other widget of the window was painted. The goal is under
-// 15 % of one core for each. Run under Xvfb; the tick runs as usual.
+// between two places, one after the other; "Still" is the same window with
+// nothing animating, for comparison. Besides CPU (all threads, the software
+// renderer's included; the X server's not): how many times the view was
+// painted, how many of those drew the 3D pass again, and how often any other
+// widget of the window was painted. The goal is under 15 % of one core for
+// each. Run under Xvfb; the tick runs as usual.
 
 #include "app/SharedState.h"
 #include "app/form/TForm1.h"
@@ -62,6 +63,16 @@ template <class F> void measure(benchmark::State& state, Shown& s, int ms, F&& d
     state.counters["other_widget_paints_per_s"] = (s.counter.others - others0) / seconds;
     state.counters["3d_passes_per_s"] = (s.form.Viewport3D1->framesRendered() - passes0) / seconds;
 }
+
+// The same window with nothing animating: what each figure above includes of
+// the tick's own work.
+void Still(benchmark::State& state) {
+    for (auto _ : state) {
+        Shown s;
+        measure(state, s, 10000, [] { RunEventLoopFor(10000); });
+    }
+}
+BENCHMARK(Still)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void Ticker(benchmark::State& state) {
     for (auto _ : state) {
