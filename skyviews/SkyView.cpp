@@ -86,7 +86,7 @@ struct Drawing {
 
     void after(const char* name) const {
         if (in.step)
-            in.step(name);
+            kit::OnCaller([&] { in.step(name); });
     }
     void info(QPointF at, const QString& text) {
         out.infoSet = true;
@@ -300,7 +300,7 @@ struct Drawing {
               azimuth, elevation);
         SkyMoonLook look;
         if (in.moon)
-            look = in.moon();
+            kit::OnCaller([&] { look = in.moon(); }); // it makes the window's moon icon
         if (elevation > -1 && !look.glyph.isNull()) {
             const QPointF p = SkyImagePosition(azimuth, elevation);
             c.DrawBitmap(look.glyph, QRectF(look.glyph.rect()),
@@ -368,7 +368,7 @@ SkyViewResult drawSkyView(const SkyViewInput& in) {
         d.moonAndConditions();
         d.zenith();
         if (in.topLayer)
-            in.topLayer(canvas);
+            kit::OnCaller([&] { in.topLayer(canvas); }); // it reads the window's controls
         d.after("top");
     } catch (...) {
         out.failed = true;

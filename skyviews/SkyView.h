@@ -77,6 +77,8 @@ struct SkyViewInput {
     // Only while satellites are tracked and loaded.
     std::vector<SkyViewSatellite>* satellites = nullptr;
     bool showAllSatellites = false;
+    // The three callbacks below run on the thread that called DrawSkyView (the
+    // picture itself may be drawn on another), so they may use the window.
     // The Moon's phase and glyph for universalTime; without it no Moon is drawn.
     std::function<SkyMoonLook()> moon;
     // The last layer (the rocket flight), drawn on the same canvas; set only

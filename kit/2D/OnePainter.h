@@ -8,13 +8,18 @@
 // When no pool thread is free, or when the caller is one already, it runs
 // right here. What the drawing throws reaches the caller.
 //
-// The drawing runs while its caller is blocked, so it may read what the
-// caller handed it, but it must not touch widgets.
+// The drawing may read what its caller handed it (the caller is blocked), but
+// anything that touches widgets or the window's state goes through OnCaller,
+// which runs it on the waiting caller's thread and returns when it is done.
 
 #include <functional>
 
 namespace kit {
 
 void RunAsOnePainter(const std::function<void()>& drawing);
+
+// Inside a drawing of RunAsOnePainter: runs `call` on the thread that waits
+// for the drawing (what it throws is thrown here); anywhere else: runs it here.
+void OnCaller(const std::function<void()>& call);
 
 } // namespace kit

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 using kit::RunAsOnePainter;
 
@@ -69,4 +70,32 @@ TEST(OnePainter, RunsOnTheCallersThreadWhenNoPoolThreadIsFreeOrItIsOneAlready) {
     });
     EXPECT_NE(outer, nullptr);
     EXPECT_EQ(inner, outer);
+}
+
+// What a drawing must do with the window (a callback that sets a control) runs
+// on the waiting caller's thread; what it throws comes back into the drawing,
+// which can go on. Outside a drawing the call simply runs.
+TEST(OnePainter, CallsThroughOnCallerRunOnTheWaitingThreadAndBringTheirFailureBack) {
+    QThread* const caller = QThread::currentThread();
+    QThread* drewOn = nullptr;
+    std::vector<QThread*> calledOn;
+    bool failureSeen = false;
+    RunAsOnePainter([&] {
+        drewOn = QThread::currentThread();
+        for (int i = 0; i < 3; ++i)
+            kit::OnCaller([&] { calledOn.push_back(QThread::currentThread()); });
+        try {
+            kit::OnCaller([] { throw std::runtime_error("step failed"); });
+        } catch (const std::runtime_error&) {
+            failureSeen = true;
+        }
+        kit::OnCaller([&] { calledOn.push_back(QThread::currentThread()); });
+    });
+    EXPECT_NE(drewOn, caller);
+    EXPECT_EQ(calledOn, std::vector<QThread*>(4, caller));
+    EXPECT_TRUE(failureSeen);
+
+    QThread* ranOn = nullptr;
+    kit::OnCaller([&] { ranOn = QThread::currentThread(); });
+    EXPECT_EQ(ranOn, caller);
 }

@@ -11,6 +11,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QColor>
+#include <QThread>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -451,8 +452,15 @@ TEST_F(SkyViewPicture, MoonGlyphAndPhaseNameFromTheHook) {
     in.siderealTime = siderealAt(t);
     QImage glyph(49, 49, QImage::Format_ARGB32_Premultiplied);
     glyph.fill(QColor(0, 0, 255));
-    in.moon = [&] { return SkyMoonLook{glyph, "Waxing Gibbous"}; };
+    // The hook makes the window's moon icon: it runs on the caller's thread,
+    // whichever thread draws the picture.
+    QThread* hookThread = nullptr;
+    in.moon = [&] {
+        hookThread = QThread::currentThread();
+        return SkyMoonLook{glyph, "Waxing Gibbous"};
+    };
     const SkyViewResult r = DrawSkyView(in);
+    EXPECT_EQ(hookThread, QThread::currentThread());
     double az = 0, el = 0;
     AltAz(bodies, obliquity, MoonIndex, 69.65, 18.96, t, az, el);
     ASSERT_GT(el, 5);
@@ -477,14 +485,17 @@ TEST_F(SkyViewPicture, FailedStepLeavesWhatWasDrawnBeforeIt) {
     EXPECT_FALSE(r.rectext6.has_value());                                    // never reached
 }
 
-TEST_F(SkyViewPicture, TopLayerDrawsLastOnTheSameCanvas) {
+TEST_F(SkyViewPicture, TopLayerDrawsLastOnTheSameCanvasFromTheCallersThread) {
     SkyViewInput in = pole();
-    in.topLayer = [](kit::Canvas& c) {
+    QThread* layerThread = nullptr;
+    in.topLayer = [&](kit::Canvas& c) {
+        layerThread = QThread::currentThread(); // it reads the window's controls
         c.SetFill(0xFF00FF00);
         c.FillRect(QRectF(316, 316, 8, 8));
     };
     const SkyViewResult r = DrawSkyView(in);
     EXPECT_EQ(r.picture.pixel(320, 320), qRgb(0, 255, 0));
+    EXPECT_EQ(layerThread, QThread::currentThread());
 }
 
 TEST(SkyBezel, MarksEverySixDegreesJustOutsideTheRing) {
