@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -64,16 +65,50 @@ long statusField(const QString& path, const QByteArray& key) {
     return 0;
 }
 
-// Each time a thread gives up or loses the CPU is one wake-up later on.
-long contextSwitches(pid_t pid) {
-    long n = 0;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& t : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString st = tasks + "/" + t + "/status";
-        n += statusField(st, "voluntary_ctxt_switches") +
-             statusField(st, "nonvoluntary_ctxt_switches");
+// Each time a thread gives up or loses the CPU is one wake-up later on. The
+// counts live with each thread and go with it, so they are read often and a
+// thread that ended keeps the count it was last seen with.
+class ContextSwitches {
+public:
+    explicit ContextSwitches(pid_t pid) : m_tasks(QStringLiteral("/proc/%1/task").arg(pid)) {
+        read(true);
     }
-    return n;
+    void read() { read(false); }
+    // Switches since the first reading, of every thread seen since.
+    long count() const {
+        long n = 0;
+        for (const auto& [tid, c] : m_seen)
+            n += c.last - c.first;
+        return n;
+    }
+
+private:
+    struct Counts {
+        long first = 0, last = 0;
+    };
+    void read(bool first) {
+        for (const QString& t : QDir(m_tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString st = m_tasks + "/" + t + "/status";
+            const long n = statusField(st, "voluntary_ctxt_switches") +
+                           statusField(st, "nonvoluntary_ctxt_switches");
+            auto [it, isNew] = m_seen.try_emplace(t);
+            // A thread born after the first reading counts from its start.
+            if (isNew && first)
+                it->second.first = n;
+            it->second.last = n;
+        }
+    }
+    QString m_tasks;
+    std::map<QString, Counts> m_seen;
+};
+
+// Reads the switches every quarter second until the given time after exec.
+void followUntil(ContextSwitches& c, Clock::time_point t0, double seconds) {
+    while (since(t0) < seconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        c.read();
+    }
+    sleepUntil(t0, seconds);
 }
 
 // This process's home too, so the data folder it prepares is the program's.
@@ -203,15 +238,16 @@ void ProgramStart(benchmark::State& state) {
         // Past the first tick, the flight and the refresh at the third tick.
         sleepUntil(t0, 6);
         const double cpu0 = cpuSeconds(pid);
-        const long wake0 = contextSwitches(pid);
-        sleepUntil(t0, 15);
+        ContextSwitches switches(pid);
+        followUntil(switches, t0, 15);
         const QString status = QStringLiteral("/proc/%1/status").arg(pid);
         state.counters["rss_MB_at_15s"] = double(statusField(status, "VmRSS")) / 1024.0;
         state.counters["threads_at_15s"] = double(statusField(status, "Threads"));
-        sleepUntil(t0, 26);
+        followUntil(switches, t0, 26);
+        switches.read();
         const double idle = since(t0) - 6;
         state.counters["idle_cpu_percent"] = 100.0 * (cpuSeconds(pid) - cpu0) / idle;
-        state.counters["wakeups_per_s"] = double(contextSwitches(pid) - wake0) / idle;
+        state.counters["wakeups_per_s"] = double(switches.count()) / idle;
         state.counters["mapped_s"] = f.mapped;
         state.counters["first_frame_s"] = f.painted;
         state.counters["globe_s"] = f.globe;
