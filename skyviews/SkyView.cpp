@@ -370,6 +370,7 @@ SkyViewResult drawSkyView(const SkyViewInput& in) {
         if (in.topLayer)
             kit::OnCaller([&] { in.topLayer(canvas); }); // it reads the window's controls
         d.after("top");
+        kit::ReportSuccess("DrawSkyView");
     } catch (...) {
         out.failed = true;
         kit::ReportFailure("DrawSkyView", kit::CurrentExceptionText());

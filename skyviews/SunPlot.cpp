@@ -271,6 +271,7 @@ SunPlotResult DrawSunMoonPlot(const SunPlotInput& in, const Step& step) {
         dataRows(c, in);
         if (step)
             step("data");
+        kit::ReportSuccess("DrawSunPlot");
     } catch (...) {
         // Half a picture beats none; the caller tells the user it failed.
         out.failed = true;

@@ -8,6 +8,7 @@
 #include "kit/rtl/NumberFormat.h"
 #include "skyviews/SkyProjection.h"
 #include "skyviews/SunGlyph.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnv.h"
 
 #include <QColor>
@@ -483,6 +484,27 @@ TEST_F(SkyViewPicture, FailedStepLeavesWhatWasDrawnBeforeIt) {
     ASSERT_FALSE(r.picture.isNull());
     EXPECT_GT(qAlpha(r.picture.pixel(320, int(320 - SkyHorizonRadius))), 0); // the ring
     EXPECT_FALSE(r.rectext6.has_value());                                    // never reached
+}
+
+// A sky that fails every second must not fill the developer's log, yet a
+// failure after a good drawing is news again.
+TEST_F(SkyViewPicture, AFailingDrawingIsLoggedOnceUntilADrawingSucceeds) {
+    test::LogCapture log(QStringLiteral("kvelary.debug=true"));
+    SkyViewInput in = pole();
+    bool fail = true;
+    in.step = [&](const char* step) {
+        if (fail && std::string(step) == "stars")
+            throw std::runtime_error("no stars");
+    };
+    const QString line = QStringLiteral("DrawSkyView failed");
+    EXPECT_TRUE(DrawSkyView(in).failed);
+    EXPECT_TRUE(DrawSkyView(in).failed);
+    EXPECT_EQ(log.count(line), 1);
+    fail = false;
+    EXPECT_FALSE(DrawSkyView(in).failed);
+    fail = true;
+    EXPECT_TRUE(DrawSkyView(in).failed);
+    EXPECT_EQ(log.count(line), 2) << log.lines().join('\n').toStdString();
 }
 
 TEST_F(SkyViewPicture, TopLayerDrawsLastOnTheSameCanvasFromTheCallersThread) {

@@ -3,6 +3,7 @@
 
 #include "skyviews/SunPlot.h"
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnv.h"
 
 #include <QColor>
@@ -185,4 +186,25 @@ TEST(SunPlotPicture, FailureGivesWhatWasDrawn) {
     // A flat table draws nothing at all.
     in.day.SunPlotMax = in.day.SunPlotMin = 0;
     EXPECT_TRUE(DrawSunMoonPlot(in).picture.isNull());
+}
+
+TEST(SunPlotPicture, AFailingPlotIsLoggedOnceUntilAPlotSucceeds) {
+    if (!test::haveGui())
+        GTEST_SKIP() << "needs a GUI application for the texts";
+    test::LogCapture log(QStringLiteral("kvelary.debug=true"));
+    const SunPlotInput in = madrid();
+    bool fail = true;
+    const auto step = [&](const char* stage) {
+        if (fail && std::string(stage) == "hours")
+            throw std::runtime_error("no more");
+    };
+    const QString line = QStringLiteral("DrawSunPlot failed");
+    EXPECT_TRUE(DrawSunMoonPlot(in, step).failed);
+    EXPECT_TRUE(DrawSunMoonPlot(in, step).failed);
+    EXPECT_EQ(log.count(line), 1);
+    fail = false;
+    EXPECT_FALSE(DrawSunMoonPlot(in, step).failed);
+    fail = true;
+    EXPECT_TRUE(DrawSunMoonPlot(in, step).failed);
+    EXPECT_EQ(log.count(line), 2) << log.lines().join('\n').toStdString();
 }
