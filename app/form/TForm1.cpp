@@ -6,8 +6,6 @@
 #include "app/panels/SettingsPanel.h"
 #include "app/panels/TourPanel.h"
 
-std::function<void(const char*)> TForm1::WaitingHook;
-
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Kvelary 3D");
     // A system menu and a minimise button, no maximise: the layout is portrait.

@@ -88,9 +88,6 @@ public:
     // (app/panels/LifeCyclePanel.h).
     std::unique_ptr<LifeCyclePanel> LifeCycle;
 
-    // Test seam: runs at the start of every waiting routine with its name; a test
-    // may record the order or throw to play a failing step.
-    static std::function<void(const char* routine)> WaitingHook;
     // Test seam: runs at the start of every guarded step of the start-up, the
     // tick and the tab change, with the step's name (the routine it runs).
     static inline std::function<void(const char* step)>& StepHook = SchedulerPanel::StepHook;

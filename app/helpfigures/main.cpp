@@ -4,9 +4,8 @@
 //
 // The window runs in a fresh temporary home with every service at a closed
 // port of 127.0.0.1 and the clock standing at a fixed winter evening inside the
-// built-in forecast, so the same program draws the same figures. A figure whose
-// view still reports itself as waiting to be built becomes a placeholder that
-// says so; running the tool again once the view exists gives the real picture.
+// built-in forecast, so the same program draws the same figures. A view that
+// gives no picture fails the tool and leaves the page's figure as it was.
 // The figures are stored as 256-colour PNGs: the 18 together must stay under
 // 2 MB (the tool fails when they do not).
 
@@ -21,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
-#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -35,12 +33,8 @@ namespace {
 constexpr int FigureWidth = 300;
 constexpr qint64 FigureBudgetBytes = 2 * 1024 * 1024;
 
-QSet<QString> g_waiting; // the routines that reported themselves as not built yet
-
 struct Figure {
     QString title;
-    // Routines the view needs; while any of them is waiting the figure is a placeholder.
-    QStringList needs;
     std::function<void(TForm1&)> stage;
     std::function<QImage(TForm1&)> capture;
 };
@@ -100,31 +94,6 @@ void rebuildOvals(TForm1& f, double kp, int model) {
     tick(f);
 }
 
-QImage placeholder(int number, const Figure& fig) {
-    QImage img(FigureWidth, 190, QImage::Format_RGB32);
-    img.fill(QColor(24, 24, 28));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 90, 100), 2, Qt::DashLine));
-    p.drawRoundedRect(QRectF(img.rect()).adjusted(4, 4, -4, -4), 10, 10);
-    p.setPen(QColor(230, 230, 230));
-    QFont title = p.font();
-    title.setPixelSize(17);
-    title.setBold(true);
-    p.setFont(title);
-    p.drawText(QRect(12, 24, FigureWidth - 24, 70), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Figure %1\n%2").arg(number).arg(fig.title));
-    QFont note = title;
-    note.setPixelSize(13);
-    note.setBold(false);
-    p.setFont(note);
-    p.setPen(QColor(180, 180, 150));
-    p.drawText(QRect(16, 104, FigureWidth - 32, 70), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Placeholder: this view is not built yet. The picture "
-                              "appears here once it is."));
-    return img;
-}
-
 QImage finish(const QImage& shot) {
     // Transparent parts (the Moon glyph) lie on the page's black.
     QImage img(shot.size(), QImage::Format_RGB32);
@@ -144,7 +113,6 @@ std::vector<Figure> figures() {
     auto none = [](TForm1&) {};
     return {
         {"The GLOBE tab at Kp 5",
-         {},
          [](TForm1& f) {
              showTab(f, tabGlobe);
              f.SetCameraDistance(-13);
@@ -152,21 +120,18 @@ std::vector<Figure> figures() {
          },
          page},
         {"The oval over the observer, seen from the site's height",
-         {},
          [](TForm1& f) {
              f.SetCameraDistance(g_siteDistance);
              f.RepaintGlobe();
          },
          page},
         {"Electron and proton ovals of the Søraas (2020) model",
-         {"MakePrecipitationOvals"},
          [](TForm1& f) {
              f.SetCameraDistance(-13);
              rebuildOvals(f, 5, 1);
          },
          page},
         {"The Zhang Paxton (2008) energy-flux overlay",
-         {"ShootPaxton"},
          [](TForm1& f) {
              rebuildOvals(f, 5, 0);
              f.ShowPaxton->SetChecked(true);
@@ -175,27 +140,19 @@ std::vector<Figure> figures() {
          },
          page},
         {"The compass of the SKY tab",
-         {"MakeCompass", "MakeCompassHorizon"},
          [](TForm1& f) {
              f.ShowPaxton->SetChecked(false);
              f.HidePaxton();
              showTab(f, tabSky);
          },
          [](TForm1& f) { return globePart(f, f.Image13a); }},
-        {"The Moon glyph",
-         {"MakeMoonIcon"},
-         none,
+        {"The Moon glyph", none,
          [](TForm1& f) { return f.MakeMoonIcon().scaled(147, 147, Qt::KeepAspectRatio); }},
-        {"The Kp gauge and the time slider",
-         {},
-         [](TForm1& f) { showTab(f, tabGlobe); },
+        {"The Kp gauge and the time slider", [](TForm1& f) { showTab(f, tabGlobe); },
          [](TForm1& f) { return globePart(f, f.Rectangle5, 0); }},
-        {"The buttons of the GLOBE tab",
-         {},
-         [](TForm1& f) { showTab(f, tabGlobe); },
+        {"The buttons of the GLOBE tab", [](TForm1& f) { showTab(f, tabGlobe); },
          [](TForm1& f) { return globePart(f, f.amenu); }},
         {"The Sun, the Moon and the planets around the globe",
-         {"PlaceSolarSystem"},
          [](TForm1& f) {
              showTab(f, tabGlobe);
              f.SetCameraDistance(-30);
@@ -204,7 +161,6 @@ std::vector<Figure> figures() {
          },
          page},
         {"The constellation sphere around the globe",
-         {"LoadStarsAndConstellations"},
          [](TForm1& f) {
              showTab(f, tabGlobe);
              f.SetCameraDistance(-25);
@@ -213,7 +169,6 @@ std::vector<Figure> figures() {
          },
          page},
         {"Satellites and a ground track",
-         {"UpdateSatellites", "MakeGroundTrack"},
          [](TForm1& f) {
              f.ShowStarmap(true);
              showTab(f, tabGlobe);
@@ -224,17 +179,11 @@ std::vector<Figure> figures() {
              f.RepaintGlobe();
          },
          page},
-        {"The SKY tab", {"MakeSkyView"}, [](TForm1& f) { showTab(f, tabSky); }, page},
-        {"The 3-day forecast on the FCST tab",
-         {"Make3DayKpPlot"},
-         [](TForm1& f) { showTab(f, tabFcst); },
-         page},
-        {"The Sun and the Moon over the day on the SUN tab",
-         {"CalcSunMoonDay"},
-         [](TForm1& f) { showTab(f, tabSun); },
+        {"The SKY tab", [](TForm1& f) { showTab(f, tabSky); }, page},
+        {"The 3-day forecast on the FCST tab", [](TForm1& f) { showTab(f, tabFcst); }, page},
+        {"The Sun and the Moon over the day on the SUN tab", [](TForm1& f) { showTab(f, tabSun); },
          page},
         {"A sounding-rocket trajectory",
-         {"ComboBoxRocketsChange"},
          [](TForm1& f) {
              f.CheckSatellites->SetChecked(false);
              f.CheckRockets->SetChecked(true);
@@ -243,7 +192,6 @@ std::vector<Figure> figures() {
          },
          page},
         {"The observing sites, the time and the forecast button",
-         {},
          [](TForm1& f) {
              f.CheckRockets->SetChecked(false);
              f.TabControl2->setCurrentIndex(0);
@@ -251,14 +199,12 @@ std::vector<Figure> figures() {
          },
          page},
         {"The Advanced page",
-         {},
          [](TForm1& f) {
              f.TabControl2->setCurrentIndex(1);
              showTab(f, tabSettings);
          },
          page},
         {"The tour buttons during a tour",
-         {"Image24DblClick", "TourStep"},
          [](TForm1& f) {
              showTab(f, tabGlobe);
              f.Image24DblClick(f.Image24);
@@ -309,7 +255,6 @@ int main(int argc, char** argv) {
     // 27 October 2020, 19:00 UT: evening in the north, inside the built-in forecast.
     g_clock = std::make_shared<kvl::ManualClock>(kvl::EncodeDateTime(2020, 10, 27, 19, 0, 0), 0);
     kvl::Clock::install(g_clock);
-    TForm1::WaitingHook = [](const char* name) { g_waiting.insert(QString::fromLatin1(name)); };
 
     TForm1 form;
     form.show();
@@ -323,27 +268,27 @@ int main(int argc, char** argv) {
 
     const std::vector<Figure> list = figures();
     qint64 total = 0;
-    int placeholders = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         const int number = int(i) + 1;
         const Figure& fig = list[i];
         fig.stage(form);
-        QImage shot = fig.capture(form);
-        bool waiting = shot.isNull();
-        for (const QString& need : fig.needs)
-            waiting = waiting || g_waiting.contains(need);
-        const QImage img = finish(waiting ? placeholder(number, fig) : shot);
-        placeholders += waiting;
+        const QImage shot = fig.capture(form);
+        if (shot.isNull()) {
+            std::fprintf(stderr, "helpfigures: figure %d (%s) gave no picture\n", number,
+                         qPrintable(fig.title));
+            return 1;
+        }
+        const QImage img = finish(shot);
         const QString path = QStringLiteral("%1/PngImage_%2.png").arg(out).arg(number);
         if (!img.save(path, "PNG")) {
             std::fprintf(stderr, "helpfigures: cannot write %s\n", qPrintable(path));
             return 1;
         }
         total += QFileInfo(path).size();
-        std::printf("%2d %-58s %s %6lld bytes\n", number, qPrintable(fig.title),
-                    waiting ? "placeholder" : "view       ", QFileInfo(path).size());
+        std::printf("%2d %-58s %6lld bytes\n", number, qPrintable(fig.title),
+                    QFileInfo(path).size());
     }
-    std::printf("%d figures, %d placeholders, %lld bytes\n", int(list.size()), placeholders, total);
+    std::printf("%d figures, %lld bytes\n", int(list.size()), total);
     form.close();
     if (total >= FigureBudgetBytes) {
         std::fprintf(stderr, "helpfigures: the figures take %lld bytes, over the 2 MB budget\n",

@@ -88,7 +88,6 @@ protected:
 TEST_F(ForecastFormTest, DownloadPublishesTheForecastAndWritesItsFiles) {
     TForm1& f = make();
     const int counterBefore = ForecastCounter;
-    calls.clear();
     download();
     EXPECT_EQ(server.requestCount("HEAD"), 1);
     EXPECT_EQ(server.requestCount("GET"), 1);
@@ -256,7 +255,6 @@ TEST_F(ForecastFormTest, HourlyCheck) {
     // At most half a day old: confirmed without a request.
     ForecastIssueTime = EncodeDateTime(2025, 6, 1, 22, 15, 0);
     ForecastTimes = ForecastSlotStarts(ForecastIssueTime);
-    calls.clear();
     f.GetKp3DayButtonClick(nullptr);
     EXPECT_TRUE(ForecastValid);
     EXPECT_EQ(f.Text18->Text(), "3-day forecast is up to date");

@@ -1,6 +1,6 @@
 #pragma once
 // A main window in a fresh home with a clock that stands still, and a record
-// of the waiting routines the form calls.
+// of the guarded steps the form runs.
 
 #include "app/form/TForm1.h"
 #include "app/panels/LinksPanel.h"
@@ -54,7 +54,6 @@ protected:
         clock =
             std::make_shared<kvl::ManualClock>(kvl::EncodeDateTime(2026, 12, 31, 10, 0, 0), 3600);
         kvl::Clock::install(clock);
-        TForm1::WaitingHook = [this](const char* name) { calls << name; };
         TForm1::StepHook = [this](const char* name) {
             steps << name;
             if (failing.contains(name))
@@ -63,7 +62,6 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        TForm1::WaitingHook = nullptr;
         TForm1::StepHook = nullptr;
         kvl::Clock::install(nullptr);
     }
@@ -88,7 +86,6 @@ protected:
 
     std::shared_ptr<kvl::ManualClock> clock;
     std::unique_ptr<TForm1> form;
-    QStringList calls;   // waiting routines, in order
     QStringList steps;   // guarded steps, in order
     QStringList failing; // steps that throw
 };

@@ -14,7 +14,6 @@ using namespace kvl;
 
 TEST_F(FormTest, RunsTwentyTicksAndSavesOnAScriptedClose) {
     kvl::Clock::install(nullptr); // the real clock: the ticks run on real time
-    TForm1::WaitingHook = nullptr;
     TForm1& f = make();
     f.show();
     EXPECT_EQ(AppState, 0);

@@ -48,7 +48,6 @@ protected:
         if (IsSkipped())
             return;
         make();
-        calls.clear();
     }
     TForm1& f() { return *form; }
     // Selects without counting that selection's flight.

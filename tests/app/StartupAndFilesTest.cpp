@@ -104,7 +104,6 @@ TEST_F(FormTest, ValueThatFailsToApplyTakesTheDefaultsAndRewritesTheFile) {
         SCOPED_TRACE(testing::Message() << "line " << c.line + 1 << " = " << c.value);
         form.reset();
         test::resetHome();
-        calls.clear();
         QDir().mkpath(DataFolderPath());
         QFile res(":/KVLRINIF");
         ASSERT_TRUE(res.open(QIODevice::ReadOnly));
