@@ -1,6 +1,7 @@
 #include "kit/scene/GlRenderer3D.h"
 
 #include "kit/scene/Disk3D.h"
+#include "kit/scene/DrawCulling.h"
 #include "kit/scene/Light3D.h"
 #include "kit/scene/Material3D.h"
 #include "kit/scene/Mesh3D.h"
@@ -75,7 +76,7 @@ void main() {
     if (uDarkSide) {
         // Fades in over about 15 degrees past the terminator; drawn additively,
         // so on the lit side, where it adds nothing, the picture is not read.
-        float f = 1.0 - smoothstep(-0.25, 0.05, ndl);
+        float f = 1.0 - smoothstep(-0.25, uDarkSideEnd, ndl);
         if (f <= 0.0)
             discard;
         vec4 base = picture();
@@ -94,7 +95,8 @@ void main() {
 QByteArray surfaceSource(int mode, bool hasTex, bool darkSide) {
     return QByteArray("#version 330 core\n") + "const int uMode = " + QByteArray::number(mode) +
            ";\nconst bool uHasTex = " + (hasTex ? "true" : "false") +
-           ";\nconst bool uDarkSide = " + (darkSide ? "true" : "false") + ";\n" + kSurfaceFs;
+           ";\nconst bool uDarkSide = " + (darkSide ? "true" : "false") +
+           ";\nconst float uDarkSideEnd = " + QByteArray::number(kDarkSideEnd) + ";\n" + kSurfaceFs;
 }
 
 const char* kLineVs = R"(#version 330 core
@@ -148,6 +150,7 @@ bool GlRenderer3D::initialize() {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
+    glGenBuffers(1, &m_darkEbo);
     m_ready = true;
     return true;
 }
@@ -176,6 +179,7 @@ void GlRenderer3D::release() {
     m_textures.clear();
     glDeleteVertexArrays(1, &m_primVao);
     glDeleteBuffers(1, &m_primVbo);
+    glDeleteBuffers(1, &m_darkEbo);
     m_surfaces.clear();
     m_current = nullptr;
     m_lines.reset();
@@ -301,6 +305,10 @@ GlRenderer3D::Geometry& GlRenderer3D::shapeFor(const Object3D& o) {
                  data.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     g.count = GLsizei(data.indices.size());
+    if (o.kind() == Object3D::Kind::Sphere) {
+        data.texCoords.clear();
+        g.data = std::move(data);
+    }
     return g;
 }
 
@@ -323,7 +331,18 @@ GLuint GlRenderer3D::textureFor(const Material3D& m) {
                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     // Row 0 of the picture goes to texture v = 0 (the top, the north).
+    t.opaque = !src.hasAlphaChannel();
     src = src.convertToFormat(QImage::Format_RGBA8888);
+    // A picture that has an alpha channel may still be solid throughout.
+    if (!t.opaque) {
+        bool solid = true;
+        for (int y = 0; y < src.height() && solid; ++y) {
+            const uchar* row = src.constScanLine(y);
+            for (int x = 0; x < src.width() && solid; ++x)
+                solid = row[4 * x + 3] == 255;
+        }
+        t.opaque = solid;
+    }
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, src.bytesPerLine() / 4);
@@ -341,20 +360,66 @@ GLuint GlRenderer3D::textureFor(const Material3D& m) {
     return t.id;
 }
 
-void GlRenderer3D::drawItem(const DrawItem& item, const Mat4& viewProj) {
+GLsizei GlRenderer3D::darkSideCount(const DrawItem& item, Geometry& g) {
+    // Unlit, the layer is nowhere past a terminator.
+    if (!m_hasLight)
+        return 0;
+    if (item.object->kind() != Object3D::Kind::Sphere || item.object->twoSided())
+        return g.count;
+    const Vec3 light{m_lightPos[0], m_lightPos[1], m_lightPos[2]};
+    const auto kept = darkSideTriangles(g.data, item.shape, light);
+    if (!kept || kept->size() == g.data.indices.size())
+        return g.count;
+    if (!kept->empty()) {
+        glBindBuffer(GL_COPY_WRITE_BUFFER, m_darkEbo);
+        glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(kept->size() * sizeof(GLuint)), kept->data(),
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    }
+    return GLsizei(kept->size());
+}
+
+bool GlRenderer3D::drawItem(const DrawItem& item, const Mat4& viewProj) {
     const Object3D& o = *item.object;
     const Material3D& mat = *o.material();
     Geometry& g = shapeFor(o);
     if (g.count == 0)
-        return;
+        return false;
+
+    int mode = 0;
+    if (mat.kind() == Material3D::Kind::Light)
+        mode = 1;
+    else if (mat.kind() == Material3D::Kind::Texture)
+        mode = 2;
+    // A picture whose bytes would not decode draws as if it had none.
+    const GLuint texture = mode != 0 && mat.hasTexture() ? textureFor(mat) : 0;
+    const bool tex = texture != 0;
+
+    GLsizei count = g.count;
+    const bool partial = mat.darkSideOnly() && mode == 1;
+    if (partial) {
+        count = darkSideCount(item, g);
+        if (count == 0)
+            return false;
+    }
 
     glDepthMask(o.depthWrite() ? GL_TRUE : GL_FALSE);
-    // The frame's alpha stays 1 whatever is blended into it, so the window
-    // system never sees through the view.
-    if (mat.darkSideOnly())
-        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    // What is drawn solid replaces the frame's pixels outright, which the
+    // rasterizer does without reading them back; blending a full alpha would
+    // give the same pixels at a higher price.
+    const bool opaque = item.opacity >= 1.0 && o.depthWrite() && !mat.isTranslucent() &&
+                        (!tex || m_textures[&mat].opaque);
+    if (opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        // The frame's alpha stays 1 whatever is blended into it, so the window
+        // system never sees through the view.
+        if (mat.darkSideOnly())
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
     // Meshes are drawn as given; spheres and disks show their outer faces only
     // unless both are asked for (a disk has a face on each side of its own).
     if (o.kind() == Object3D::Kind::Mesh || o.twoSided())
@@ -372,17 +437,9 @@ void GlRenderer3D::drawItem(const DrawItem& item, const Mat4& viewProj) {
         for (int c = 0; c < 3; ++c)
             nm[c * 3 + r] = float(inv(c, r)); // transpose of the inverse
 
-    int mode = 0;
-    if (mat.kind() == Material3D::Kind::Light)
-        mode = 1;
-    else if (mat.kind() == Material3D::Kind::Texture)
-        mode = 2;
-    // A picture whose bytes would not decode draws as if it had none.
-    const GLuint texture = mode != 0 && mat.hasTexture() ? textureFor(mat) : 0;
-    const bool tex = texture != 0;
     QOpenGLShaderProgram* program = surfaceProgram(mode, tex, mat.darkSideOnly());
     if (!program)
-        return;
+        return false;
     useSurface(program);
     QOpenGLShaderProgram& p = *program;
     p.setUniformValue("uOpacity", float(item.opacity));
@@ -407,10 +464,16 @@ void GlRenderer3D::drawItem(const DrawItem& item, const Mat4& viewProj) {
         p.setUniformValue("uTex", 0);
     }
     glBindVertexArray(g.vao);
+    const bool ownList = partial && count != g.count;
+    if (ownList)
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_darkEbo);
     // Meshes carry positions only: the normal reads as zero, which the shader
     // takes as fully lit.
-    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    if (ownList)
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
     glBindVertexArray(0);
+    return opaque;
 }
 
 void GlRenderer3D::drawPrimitives(const RenderContext3D& ctx, const float* viewProj) {
@@ -422,6 +485,7 @@ void GlRenderer3D::drawPrimitives(const RenderContext3D& ctx, const float* viewP
     glUniformMatrix4fv(m_lines->uniformLocation("uMvp"), 1, GL_FALSE, viewProj);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glBindVertexArray(m_primVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_primVbo);
@@ -473,6 +537,9 @@ void GlRenderer3D::render(Scene3D& scene, int width, int height) {
     bool primitivesDrawn = false;
     ++m_frame;
     m_current = nullptr;
+    const Vec3 eye = scene.viewMatrix().inverted().mapPoint({0, 0, 0});
+    // Depth beyond which an opaque sphere filling the view hides everything.
+    double hiddenBeyond = Scene3D::kFarPlane * 2;
     for (const DrawItem& item : items) {
         const Material3D& mat = *item.object->material();
         const bool translucent =
@@ -482,7 +549,11 @@ void GlRenderer3D::render(Scene3D& scene, int width, int height) {
             m_current = nullptr;
             primitivesDrawn = true;
         }
-        drawItem(item, viewProj);
+        if (nearestSurfaceDistance(item, eye) > hiddenBeyond)
+            continue;
+        if (drawItem(item, viewProj))
+            if (const auto d = coveringDepth(item, scene, width, height))
+                hiddenBeyond = std::min(hiddenBeyond, *d * (1 + 1e-6));
     }
     if (!primitivesDrawn)
         drawPrimitives(ctx, viewProjF.data());

@@ -5,6 +5,7 @@
 // only while its context is current; release() before the context goes.
 
 #include "kit/scene/Mat4.h"
+#include "kit/scene/MeshData.h"
 
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
@@ -38,17 +39,24 @@ private:
         GLsizei count = 0;
         std::uint64_t revision = 0;
         bool seen = false;
+        // A sphere keeps its triangles for choosing the dark side's share.
+        MeshData data;
     };
     struct Texture {
         GLuint id = 0;
         std::uint64_t revision = 0;
+        bool opaque = false; // every texel's alpha is full
     };
 
     Geometry& shapeFor(const Object3D& o);
     GLuint textureFor(const Material3D& m);
     QOpenGLShaderProgram* surfaceProgram(int mode, bool hasTex, bool darkSide);
     void useSurface(QOpenGLShaderProgram* p);
-    void drawItem(const DrawItem& item, const Mat4& viewProj);
+    // True when the item was drawn solid (no blending, depth written).
+    bool drawItem(const DrawItem& item, const Mat4& viewProj);
+    // The indices a dark-side sphere draws this frame: its whole list, a
+    // part of it in the dark-side buffer, or none (count 0).
+    GLsizei darkSideCount(const DrawItem& item, Geometry& g);
     void drawPrimitives(const RenderContext3D& ctx, const float* viewProj);
     void freeGeometry(Geometry& g);
 
@@ -67,6 +75,7 @@ private:
     std::map<const Object3D*, Geometry> m_meshes; // code-filled meshes
     std::map<const Material3D*, Texture> m_textures;
     GLuint m_primVao = 0, m_primVbo = 0;
+    GLuint m_darkEbo = 0; // the dark-side triangles of the sphere being drawn
     // Light of the frame being drawn.
     float m_lightPos[3] = {0, 0, 0};
     float m_lightColor[3] = {1, 1, 1};

@@ -233,3 +233,85 @@ TEST_F(RenderScene, RenderingIntoAKeptPictureReusesItsPixelsAndSparesOtherHolder
     EXPECT_EQ(at(frame, 2, 2), qRgb(255, 255, 255));
     EXPECT_EQ(atScene(frame, {0, 2.5, 0}), qRgb(255, 0, 0));
 }
+
+// What the renderer leaves out must not show: the star sphere behind a globe
+// that fills the view still shows at a corner past the limb, and a body
+// nearer than the globe is drawn over it.
+TEST_F(RenderScene, GlobeFillingTheViewStillShowsWhatIsNearerAndTheSkyPastItsLimb) {
+    earth->setMaterial(material(Material3D::Kind::Color, 0xFF0000FF));
+    auto* sky = scene.root()->create<Sphere3D>("sky", 48, 36);
+    sky->setScale(500);
+    sky->setTwoSided(true);
+    sky->setMaterial(material(Material3D::Kind::Color, 0xFFFF0000));
+    auto* moon = scene.root()->create<Sphere3D>("moon", 16, 12);
+    moon->setPosition({0, 0, -4.5});
+    moon->setScale(0.3);
+    moon->setMaterial(material(Material3D::Kind::Color, 0xFF00FF00));
+
+    cam->setPosition({0, 0, -4.8});
+    QImage img = gl->render(scene, W, H);
+    EXPECT_EQ(at(img, 1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(at(img, W / 2, H / 2), qRgb(0, 255, 0));
+    // Just far enough out for the corners to pass the limb.
+    cam->setPosition({0, 0, -5.6});
+    img = gl->render(scene, W, H);
+    EXPECT_EQ(at(img, 0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(at(img, W / 2, 0), qRgb(0, 0, 255));
+}
+
+// The dark-side layer drawn from only the triangles near and past the
+// terminator gives the frame it gives drawn whole (a layer seen from both
+// sides is always drawn whole).
+TEST_F(RenderScene, DarkSideLayerDrawnInPartGivesTheSameFrame) {
+    auto* day = material(Material3D::Kind::Light);
+    day->setDiffuse(0xFFFFFFFF);
+    day->setAmbient(0xFF202020);
+    earth->setMaterial(day);
+    auto* light = scene.root()->create<Light3D>("sun");
+    light->setPosition({-300, 40, 0});
+    scene.setLight(light);
+    auto* night = earth->create<Sphere3D>("night", 48, 36);
+    QImage lights(64, 32, QImage::Format_RGB32);
+    for (int y = 0; y < lights.height(); ++y)
+        for (int x = 0; x < lights.width(); ++x)
+            lights.setPixel(x, y, qRgb(40 + 3 * x, 200 - 5 * y, 60));
+    auto* nm = material(Material3D::Kind::Light);
+    nm->setTexture(lights);
+    nm->setDarkSideOnly(true);
+    nm->setDiffuse(0xFFFFFF00);
+    night->setMaterial(nm);
+    night->setDepthWrite(false);
+    for (const double lon : {60.0, 100.0, 200.0}) {
+        SCOPED_TRACE(lon);
+        cam->setPosition(geo(10, lon, 12));
+        night->setTwoSided(false);
+        const QImage part = gl->render(scene, W, H);
+        night->setTwoSided(true);
+        const QImage whole = gl->render(scene, W, H);
+        EXPECT_EQ(part, whole);
+    }
+}
+
+// A picture that is see-through in places is blended even on a sphere that
+// writes depth, showing what was drawn before it; one solid throughout is
+// drawn as it is.
+TEST_F(RenderScene, PictureWithSeeThroughTexelsBelowSolidRowsIsStillBlended) {
+    scene.setBackground(0xFFFF0000);
+    QImage picture(64, 32, QImage::Format_ARGB32);
+    picture.fill(qRgba(0, 0, 255, 255));
+    for (int y = 8; y < 32; ++y) // south of 45 N
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+    auto* m = material(Material3D::Kind::Texture);
+    m->setTexture(picture);
+    earth->setMaterial(m);
+    cam->setPosition(geo(0, 0, 20));
+    QImage img = gl->render(scene, W, H);
+    EXPECT_EQ(atScene(img, geo(-20, 0, 3.5)), qRgb(255, 0, 0));
+    EXPECT_EQ(atScene(img, geo(62, 0, 3.5)), qRgb(0, 0, 255));
+
+    picture.fill(qRgba(0, 255, 0, 255));
+    m->setTexture(picture);
+    img = gl->render(scene, W, H);
+    EXPECT_EQ(atScene(img, geo(-20, 0, 3.5)), qRgb(0, 255, 0));
+}
