@@ -33,10 +33,18 @@ double sphereInnerRadius(int axes, int height) {
     return half < std::numbers::pi / 2 ? std::cos(half) : 0.0;
 }
 
-std::optional<double> coveringDepth(const DrawItem& item, const Scene3D& scene, double width,
-                                    double height) {
+ViewCorners viewCorners(const Scene3D& scene, double width, double height) {
+    ViewCorners v;
+    const double corners[4][2] = {{0, 0}, {width, 0}, {0, height}, {width, height}};
+    for (int i = 0; i < 4; ++i)
+        v.rays[i] = scene.rayAt(corners[i][0], corners[i][1], width, height);
+    v.eye = v.rays[0].origin;
+    return v;
+}
+
+std::optional<double> coveringDepth(const DrawItem& item, const ViewCorners& view) {
     const Object3D& o = *item.object;
-    if (o.kind() != Object3D::Kind::Sphere || width <= 0 || height <= 0)
+    if (o.kind() != Object3D::Kind::Sphere)
         return std::nullopt;
     const auto& s = static_cast<const Sphere3D&>(o);
     double rMin = 0, rMax = 0;
@@ -47,17 +55,13 @@ std::optional<double> coveringDepth(const DrawItem& item, const Scene3D& scene, 
         return std::nullopt;
     const double inner = rMin * sphereInnerRadius(s.subdivisionsAxes(), s.subdivisionsHeight());
     const Vec3 centre = item.shape.translationPart();
-    const Ray3D probe = scene.rayAt(0, 0, width, height);
-    const Vec3 eye = probe.origin;
-    const double d = (centre - eye).length();
+    const double d = (centre - view.eye).length();
     // The eye must be outside, and the near plane must not cut the front.
     if (d - rMax <= 2 * Scene3D::kNearPlane)
         return std::nullopt;
     // The view's corners all meet the inner ball: the directions that meet a
     // ball seen from outside form a convex cone, so the whole view does.
-    const double corners[4][2] = {{0, 0}, {width, 0}, {0, height}, {width, height}};
-    for (const auto& c : corners) {
-        const Ray3D r = scene.rayAt(c[0], c[1], width, height);
+    for (const Ray3D& r : view.rays) {
         const Vec3 toCentre = centre - r.origin;
         const double along = toCentre.dot(r.direction);
         if (along <= 0)

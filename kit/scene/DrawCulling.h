@@ -27,11 +27,18 @@ inline constexpr double kDarkSideEnd = 0.05;
 // of `axes` by `height` facets (its flat faces lie inside the true sphere).
 double sphereInnerRadius(int axes, int height);
 
+// The eye and the rays through the four corners of a width x height view,
+// worked out once a frame (each ray costs a walk up the camera's frames).
+struct ViewCorners {
+    Vec3 eye;
+    Ray3D rays[4];
+};
+ViewCorners viewCorners(const Scene3D& scene, double width, double height);
+
 // The farthest distance from the eye at which `item`, an opaque built-in
-// sphere, writes depth, when it covers every pixel of a width x height view;
-// nothing when some pixel may miss it.
-std::optional<double> coveringDepth(const DrawItem& item, const Scene3D& scene, double width,
-                                    double height);
+// sphere, writes depth, when it covers every pixel of the view; nothing when
+// some pixel may miss it.
+std::optional<double> coveringDepth(const DrawItem& item, const ViewCorners& view);
 
 // The nearest distance from `eye` of any point `item` can draw: a lower bound,
 // 0 when nothing better is known (meshes, an eye inside the shape's hull).

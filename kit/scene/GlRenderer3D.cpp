@@ -537,7 +537,7 @@ void GlRenderer3D::render(Scene3D& scene, int width, int height) {
     bool primitivesDrawn = false;
     ++m_frame;
     m_current = nullptr;
-    const Vec3 eye = scene.viewMatrix().inverted().mapPoint({0, 0, 0});
+    const ViewCorners view = viewCorners(scene, width, height);
     // Depth beyond which an opaque sphere filling the view hides everything.
     double hiddenBeyond = Scene3D::kFarPlane * 2;
     for (const DrawItem& item : items) {
@@ -549,10 +549,10 @@ void GlRenderer3D::render(Scene3D& scene, int width, int height) {
             m_current = nullptr;
             primitivesDrawn = true;
         }
-        if (nearestSurfaceDistance(item, eye) > hiddenBeyond)
+        if (nearestSurfaceDistance(item, view.eye) > hiddenBeyond)
             continue;
         if (drawItem(item, viewProj))
-            if (const auto d = coveringDepth(item, scene, width, height))
+            if (const auto d = coveringDepth(item, view))
                 hiddenBeyond = std::min(hiddenBeyond, *d * (1 + 1e-6));
     }
     if (!primitivesDrawn)

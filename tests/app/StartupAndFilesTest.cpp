@@ -25,6 +25,14 @@ QByteArray rawFile(const QString& name) {
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
+// The built-in settings file's lines, for a case to change one of them and
+// write the file into the data folder, made empty and ready.
+void builtInSettingsInFreshFolder(QStringList& lines) {
+    QDir().mkpath(DataFolderPath());
+    QFile res(":/KVLRINIF");
+    ASSERT_TRUE(res.open(QIODevice::ReadOnly));
+    lines = SplitLines(DecodeAnsi(res.readAll()));
+}
 void setMode(const QString& path, mode_t mode) {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
 }
@@ -104,10 +112,8 @@ TEST_F(FormTest, ValueThatFailsToApplyTakesTheDefaultsAndRewritesTheFile) {
         SCOPED_TRACE(testing::Message() << "line " << c.line + 1 << " = " << c.value);
         form.reset();
         test::resetHome();
-        QDir().mkpath(DataFolderPath());
-        QFile res(":/KVLRINIF");
-        ASSERT_TRUE(res.open(QIODevice::ReadOnly));
-        QStringList lines = SplitLines(DecodeAnsi(res.readAll()));
+        QStringList lines;
+        ASSERT_NO_FATAL_FAILURE(builtInSettingsInFreshFolder(lines));
         lines[c.line] = c.value;
         writeLines("KVLRINIF.txt", lines);
         TForm1& f = make();
@@ -187,10 +193,8 @@ TEST_F(FormTest, StarSphereAndFigureSwitchKeepTheNumbersOfTheSettingsFile) {
         SCOPED_TRACE(testing::Message() << c.sphere << ", " << c.figures);
         form.reset();
         test::resetHome();
-        QDir().mkpath(DataFolderPath());
-        QFile res(":/KVLRINIF");
-        ASSERT_TRUE(res.open(QIODevice::ReadOnly));
-        QStringList lines = SplitLines(DecodeAnsi(res.readAll()));
+        QStringList lines;
+        ASSERT_NO_FATAL_FAILURE(builtInSettingsInFreshFolder(lines));
         lines[26] = c.sphere;
         lines[27] = c.figures;
         writeLines("KVLRINIF.txt", lines);

@@ -72,7 +72,7 @@ TEST_F(Culling, ASphereFillingTheViewBoundsEveryPixelsDepth) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.eye.x << ' ' << c.eye.y << ' ' << c.eye.z);
         cam->setPosition(c.eye);
-        const auto depth = coveringDepth(item(earth), scene, W, H);
+        const auto depth = coveringDepth(item(earth), viewCorners(scene, W, H));
         ASSERT_EQ(depth.has_value(), c.covers);
         if (!depth)
             continue;
@@ -90,12 +90,12 @@ TEST_F(Culling, ASphereFillingTheViewBoundsEveryPixelsDepth) {
 
 TEST_F(Culling, OnlySolidUnstretchedSpheresCoverTheView) {
     cam->setPosition({0, 0, -6});
-    ASSERT_TRUE(coveringDepth(item(earth), scene, W, H));
+    ASSERT_TRUE(coveringDepth(item(earth), viewCorners(scene, W, H)));
     earth->setScale({7, 7, 6.9});
-    EXPECT_FALSE(coveringDepth(item(earth), scene, W, H));
+    EXPECT_FALSE(coveringDepth(item(earth), viewCorners(scene, W, H)));
     earth->setScale(7);
     auto* mesh = scene.root()->create<Object3D>("frame");
-    EXPECT_FALSE(coveringDepth(item(mesh), scene, W, H));
+    EXPECT_FALSE(coveringDepth(item(mesh), viewCorners(scene, W, H)));
 }
 
 // The nearest point of a drawn sphere is never nearer than the bound, seen
