@@ -8,8 +8,6 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QSurfaceFormat>
-#include <cstring>
-#include <vector>
 
 namespace kit {
 
@@ -81,19 +79,10 @@ bool OffscreenRender3D::renderInto(Scene3D& scene, int width, int height, QImage
     // Read straight into the picture as RGB32 words: the renderer keeps the
     // frame's alpha at 1, so no conversion is needed, only the rows turned
     // top down.
-    uchar* bits = frame.bits();
-    const qsizetype stride = frame.bytesPerLine();
     QOpenGLFunctions& gl = *d->context.functions();
     gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl.glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bits);
-    std::vector<uchar> row(static_cast<size_t>(stride));
-    for (int y = 0; y < height / 2; ++y) {
-        uchar* top = bits + y * stride;
-        uchar* bottom = bits + (height - 1 - y) * stride;
-        std::memcpy(row.data(), top, size_t(stride));
-        std::memcpy(top, bottom, size_t(stride));
-        std::memcpy(bottom, row.data(), size_t(stride));
-    }
+    gl.glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, frame.bits());
+    frame.mirror();
     d->fbo->release();
     d->context.doneCurrent();
     return true;
