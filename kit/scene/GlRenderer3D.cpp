@@ -75,7 +75,8 @@ void main() {
     }
     if (uDarkSide) {
         // Fades in over about 15 degrees past the terminator; drawn additively,
-        // so on the lit side, where it adds nothing, the picture is not read.
+        // so on the lit side, where it adds nothing, it is discarded (and the
+        // triangles lying wholly there are not drawn at all: see darkSideCount).
         float f = 1.0 - smoothstep(-0.25, uDarkSideEnd, ndl);
         if (f <= 0.0)
             discard;
