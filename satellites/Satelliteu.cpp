@@ -158,11 +158,12 @@ bool HoldsElementSet(const QStringList& lines) {
 }
 
 TSatellites AppendSatellite(TSatellites rec) {
-    return AppendLinkedList(SatelliteList, rec);
+    return AppendLinkedList(SatelliteList, SatelliteTail, rec);
 }
 
 void FreeSatelliteRecords() {
     FreeLinkedList(SatelliteList);
+    SatelliteTail = nullptr;
 }
 
 int CountTrackedSatellites() {

@@ -48,6 +48,8 @@ using TSatellites = Satellites_rec*;
 
 // Head of the list; built only by the loader, freed only by FreeSatelliteRecords.
 inline TSatellites SatelliteList = nullptr;
+// Its last record, so a long file appends in constant time.
+inline TSatellites SatelliteTail = nullptr;
 
 // Element lines are read up to this column; the checksum after it is not read.
 inline constexpr int kTleLineColumns = 68;

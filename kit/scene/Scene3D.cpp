@@ -223,9 +223,11 @@ std::vector<DrawItem> Scene3D::drawList() const {
         const Mat4 world = parent * o->localMatrix();
         const double opacity = std::clamp(parentOpacity * o->opacity(), 0.0, 1.0);
         const auto k = o->kind();
+        // A clear colour that writes no depth leaves the frame as it was.
         if ((k == Object3D::Kind::Sphere || k == Object3D::Kind::Disk ||
              k == Object3D::Kind::Mesh) &&
-            o->material() && opacity > 0) {
+            o->material() && opacity > 0 && o->drawnItself() &&
+            !(o->material()->isClear() && !o->depthWrite())) {
             DrawItem item{o, world * Mat4::scaling(o->size()), opacity};
             const bool see = opacity < 1.0 || !o->depthWrite() || o->material()->isTranslucent();
             (see ? translucent : opaque).push_back(item);

@@ -8,7 +8,9 @@
 #include "kit/rtl/FailureLog.h"
 #include "kit/rtl/NumberFormat.h"
 #include "kit/rtl/TextFile.h"
+#include "kit/scene/Material3D.h"
 #include "kit/scene/Mesh3D.h"
+#include "kit/scene/RenderContext3D.h"
 #include "kit/scene/Sphere3D.h"
 
 #include <QFile>
@@ -43,7 +45,15 @@ SatellitesPanel::SatellitesPanel(const SatelliteControls& controls, const Satell
                                  SatelliteHooks hooks)
     : c(controls), s(state), h(std::move(hooks)),
       m_downloadRunning(std::make_shared<std::atomic<bool>>(false)),
-      m_self(std::make_shared<SatellitesPanel*>(this)) {}
+      m_self(std::make_shared<SatellitesPanel*>(this)) {
+    m_markBatch = c.globe.SphereEarth->create<kit::Object3D>(QStringLiteral("AllSatelliteMarks"));
+    // The scene may outlive the panel.
+    const std::weak_ptr<SatellitesPanel*> self = m_self;
+    m_markBatch->onRender = [self](kit::Object3D*, kit::RenderContext3D& ctx) {
+        if (const auto panel = self.lock())
+            (*panel)->drawMarks(ctx);
+    };
+}
 
 SatellitesPanel::~SatellitesPanel() {
     FreeGroundTrack();
@@ -139,6 +149,7 @@ void SatellitesPanel::createMark(Satellites_rec& sat) {
         body->setIndex(i, kSatelliteMarkIndices[size_t(i)]);
     body->setMaterial(c.globe.ColorMaterialSource[7]);
     body->setTwoSided(true);
+    body->setDrawnItself(false); // in the batch
     body->setOpacity(0.3);
     body->setHitTest(false);
     body->setDepthWrite(true);
@@ -168,15 +179,44 @@ void SatellitesPanel::createMark(Satellites_rec& sat) {
     sat.Touch = touch;
 }
 
+void SatellitesPanel::drawMarks(kit::RenderContext3D& ctx) const {
+    if (!ctx.beginScene())
+        return;
+    // Each mark in its own frame, its material's colour at its opacity, as
+    // the mesh would be drawn; the batch lies in the Earth's frame.
+    const kit::Mat4 earth = ctx.frame();
+    for (TSatellites p = SatelliteList; p; p = p->Next) {
+        const kit::Mesh3D* body = p->Body;
+        if (!body || !body->isVisible() || !body->material())
+            continue;
+        const double opacity = body->absoluteOpacity();
+        if (!(opacity > 0))
+            continue;
+        ctx.setFrame(earth * body->localMatrix());
+        const QRgb colour = body->material()->color();
+        const std::vector<kit::Vec3>& v = body->vertices();
+        const std::vector<std::uint32_t>& ix = body->indices();
+        for (size_t i = 0; i + 2 < ix.size(); i += 3)
+            if (ix[i] < v.size() && ix[i + 1] < v.size() && ix[i + 2] < v.size())
+                ctx.fillTriangle(v[ix[i]], v[ix[i + 1]], v[ix[i + 2]], opacity, colour);
+    }
+    ctx.setFrame(earth);
+    ctx.endScene();
+}
+
 void SatellitesPanel::deleteMarks() {
     // Only the marks this list made go: the oval meshes and whatever else
-    // hangs under the Earth stay.
+    // hangs under the Earth stay. The last made goes first, so each is found
+    // at the end of the Earth's children.
+    std::vector<kit::Mesh3D*> bodies;
     for (TSatellites p = SatelliteList; p; p = p->Next) {
         if (p->Body)
-            c.globe.SphereEarth->deleteChild(p->Body);
+            bodies.push_back(p->Body);
         p->Body = nullptr;
         p->Touch = nullptr;
     }
+    for (auto it = bodies.rbegin(); it != bodies.rend(); ++it)
+        c.globe.SphereEarth->deleteChild(*it);
 }
 
 void SatellitesPanel::FreeSatellites() {

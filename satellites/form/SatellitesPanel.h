@@ -81,6 +81,8 @@ struct SatelliteHooks {
     std::function<QString()> userAgent;
     std::function<QString(const QString& name)> tleQuery; // the query address of a name
     std::function<QString()> satelliteInfoPage;           // the address the catalogue number ends
+    // A close of the window waits for the load: the load then stops early.
+    std::function<bool()> closeAsked;
 };
 
 class SatellitesPanel {
@@ -130,6 +132,7 @@ private:
     void deleteMarks();
     double sceneRadiusFactor() const;
     void placeMark(Satellites_rec& s);
+    void drawMarks(kit::RenderContext3D& ctx) const;
     void downloadFinished(int outcome, const QString& fileName);
 
     SatelliteControls c;
@@ -146,6 +149,10 @@ private:
     std::shared_ptr<std::atomic<bool>> m_downloadRunning;
     // A worker outliving the panel finds its weak copy of this empty.
     std::shared_ptr<SatellitesPanel*> m_self;
+    // Draws every shown mark in one batch: thousands of marks drawn one by
+    // one would cost the software rasterizer a call, a state change and an
+    // upload each, every frame.
+    kit::Object3D* m_markBatch = nullptr;
 };
 
 } // namespace kvl
