@@ -70,6 +70,9 @@ void SatellitesPanel::LoadSatellites(bool updated, const QString& fileName) {
     if (h.beginLongLoad)
         h.beginLongLoad();
     loadOnce(updated, fileName);
+    // The window is closing: a load asked for meanwhile would be freed unseen.
+    if (closeAsked())
+        m_pendingLoad.reset();
     while (m_pendingLoad) {
         const PendingLoad next = *m_pendingLoad;
         m_pendingLoad.reset();
@@ -105,6 +108,10 @@ void SatellitesPanel::loadOnce(bool updated, const QString& fileName) {
             // reads the list while SatellitesLoaded is down.
             if (h.tick)
                 h.tick();
+            // A close waits for the load: the rest of the file would only be
+            // freed again, so the load ends here and the list stays unloaded.
+            if (closeAsked())
+                return;
         }
         st.SatellitesLoaded = true;
         c.Label16.SetText((QString::number(CountTrackedSatellites()) +
@@ -126,6 +133,10 @@ void SatellitesPanel::loadOnce(bool updated, const QString& fileName) {
         c.Text1.SetText("Failed to load Satellite resource");
         c.Label16.SetText(c.Text1.Text());
     }
+}
+
+bool SatellitesPanel::closeAsked() const {
+    return h.closeAsked && h.closeAsked();
 }
 
 void SatellitesPanel::createMark(Satellites_rec& sat) {
@@ -187,7 +198,7 @@ void SatellitesPanel::drawMarks(kit::RenderContext3D& ctx) const {
     const kit::Mat4 earth = ctx.frame();
     for (TSatellites p = SatelliteList; p; p = p->Next) {
         const kit::Mesh3D* body = p->Body;
-        if (!body || !body->isVisible() || !body->material())
+        if (!body || body->drawnItself() || !body->isVisible() || !body->material())
             continue;
         const double opacity = body->absoluteOpacity();
         if (!(opacity > 0))

@@ -128,6 +128,7 @@ public:
 
 private:
     void loadOnce(bool updated, const QString& fileName);
+    bool closeAsked() const;
     void createMark(Satellites_rec& s);
     void deleteMarks();
     double sceneRadiusFactor() const;
