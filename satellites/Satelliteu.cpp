@@ -186,8 +186,12 @@ double JulianDateWholeSeconds(TDateTime ut) {
 }
 
 SubPoint EarthFixedSubPoint(const SgpVector& r, double g) {
-    const double x = r[0] * std::cos(g) + r[1] * std::sin(g);
-    const double y = -r[0] * std::sin(g) + r[1] * std::cos(g);
+    return EarthFixedSubPoint(r, std::cos(g), std::sin(g));
+}
+
+SubPoint EarthFixedSubPoint(const SgpVector& r, double cosG, double sinG) {
+    const double x = r[0] * cosG + r[1] * sinG;
+    const double y = -r[0] * sinG + r[1] * cosG;
     const double z = r[2];
     SubPoint p;
     p.distance = std::sqrt(x * x + y * y + z * z);
@@ -196,28 +200,47 @@ SubPoint EarthFixedSubPoint(const SgpVector& r, double g) {
     return p;
 }
 
-void PropagateSatellite(Satellites_rec& s, TDateTime ut, double latitude, double longitude,
-                        double altitudeMetres) {
-    if (!s.Unusable.isEmpty())
-        return;
-    ElSetRec copy = s.SatRec;
-    const double jd = JulianDateWholeSeconds(ut);
-    SgpVector r{}, v{};
-    sgp4(2, copy, (jd - copy.JDSatEpoch) * 1440.0, r, v);
-    const double g = gstime(jd);
-    s.Velocity = v[3];
-
+UpdateMoment UpdateMomentOf(TDateTime ut, double latitude, double longitude,
+                            double altitudeMetres) {
+    UpdateMoment m;
+    m.jd = JulianDateWholeSeconds(ut);
+    m.g = gstime(m.jd);
+    m.cosG = std::cos(m.g);
+    m.sinG = std::sin(m.g);
     // The observer on the ellipsoid, in the same rotating frame as r.
     const double phi = latitude * kDeg;
     const double h = altitudeMetres / 1000.0;
-    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const double ce = 1.0 / std::sqrt(1.0 + kFlattening * (kFlattening - 2.0) * sinPhi * sinPhi);
+    m.sinPhi = std::sin(phi);
+    m.cosPhi = std::cos(phi);
+    const double ce =
+        1.0 / std::sqrt(1.0 + kFlattening * (kFlattening - 2.0) * m.sinPhi * m.sinPhi);
     const double se = (1.0 - kFlattening) * (1.0 - kFlattening) * ce;
-    const double theta = FloatMod(g + longitude * kDeg, 2.0 * kPi);
-    const double sinT = std::sin(theta), cosT = std::cos(theta);
-    const double R[3] = {(kEarthRadiusKm + h) * ce * cosPhi * cosT,
-                         (kEarthRadiusKm + h) * ce * cosPhi * sinT,
-                         (kEarthRadiusKm + h) * se * sinPhi};
+    const double theta = FloatMod(m.g + longitude * kDeg, 2.0 * kPi);
+    m.sinTheta = std::sin(theta);
+    m.cosTheta = std::cos(theta);
+    m.R[0] = (kEarthRadiusKm + h) * ce * m.cosPhi * m.cosTheta;
+    m.R[1] = (kEarthRadiusKm + h) * ce * m.cosPhi * m.sinTheta;
+    m.R[2] = (kEarthRadiusKm + h) * se * m.sinPhi;
+    return m;
+}
+
+void PropagateSatellite(Satellites_rec& s, TDateTime ut, double latitude, double longitude,
+                        double altitudeMetres) {
+    PropagateSatellite(s, UpdateMomentOf(ut, latitude, longitude, altitudeMetres));
+}
+
+void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m) {
+    if (!s.Unusable.isEmpty())
+        return;
+    ElSetRec copy = s.SatRec;
+    const double jd = m.jd;
+    SgpVector r{}, v{};
+    sgp4(2, copy, (jd - copy.JDSatEpoch) * 1440.0, r, v);
+    s.Velocity = v[3];
+
+    const double sinPhi = m.sinPhi, cosPhi = m.cosPhi;
+    const double sinT = m.sinTheta, cosT = m.cosTheta;
+    const double* R = m.R;
     const double rho[3] = {r[0] - R[0], r[1] - R[1], r[2] - R[2]};
     const double range = std::sqrt(rho[0] * rho[0] + rho[1] * rho[1] + rho[2] * rho[2]);
     const double south = sinPhi * cosT * rho[0] + sinPhi * sinT * rho[1] - cosPhi * rho[2];
@@ -236,7 +259,7 @@ void PropagateSatellite(Satellites_rec& s, TDateTime ut, double latitude, double
         s.Elevation = el;
     }
 
-    const SubPoint p = EarthFixedSubPoint(r, g);
+    const SubPoint p = EarthFixedSubPoint(r, m.cosG, m.sinG);
     const double phi1 = s.Latitude * kDeg, phi2 = p.latitude * kDeg;
     const double dl = (p.longitude - s.Longitude) * kDeg;
     const double by = std::sin(dl) * std::cos(phi2);

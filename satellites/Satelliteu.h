@@ -90,12 +90,28 @@ struct SubPoint {
 };
 // The point under an inertial position r (km) at Greenwich sidereal angle g (radians).
 SubPoint EarthFixedSubPoint(const kvl::SgpVector& r, double g);
+// The same with the angle's cosine and sine, for many positions at one moment.
+SubPoint EarthFixedSubPoint(const kvl::SgpVector& r, double cosG, double sinG);
+
+// What one update of every record shares: the moment's Julian date (whole
+// seconds) and sidereal angle, and the observer (degrees, metres above the
+// ellipsoid) in the rotating frame of the propagator's positions.
+struct UpdateMoment {
+    double jd = 0;
+    double g = 0; // Greenwich sidereal angle, radians
+    double cosG = 1, sinG = 0;
+    double R[3] = {0, 0, 0};
+    double sinPhi = 0, cosPhi = 0, sinTheta = 0, cosTheta = 0;
+};
+UpdateMoment UpdateMomentOf(kvl::TDateTime ut, double latitude, double longitude,
+                            double altitudeMetres);
 
 // One update of a record at a UT moment for an observer (degrees, metres above
 // the ellipsoid): velocity, look angles, bearing from the previous sub-point,
 // altitude and the new sub-point. A record with Unusable set is left as it is.
 void PropagateSatellite(Satellites_rec& s, kvl::TDateTime ut, double latitude, double longitude,
                         double altitudeMetres);
+void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m);
 
 // The ground track of a record around t: 2n + 1 nodes a minute apart, n half
 // the period in minutes rounded to even, with fades from 0.2 to 1.0 and scene

@@ -24,12 +24,6 @@ namespace {
 // The Earth sphere's diameter stands for this many km.
 constexpr double kSceneEarthKm = 12742.0;
 
-QString positionText(const Satellites_rec& s) {
-    return s.Name + " " + (s.Latitude >= 0 ? "N" : "S") + FormatFixed(std::fabs(s.Latitude), 4, 1) +
-           "° " + (s.Longitude >= 0 ? "E" : "W") + FormatFixed(std::fabs(s.Longitude), 4, 1) +
-           "° " + FormatFixed(s.Altitude, 4, 0) + "km";
-}
-
 // An altitude in whole km; a high orbit keeps all its digits rather than being
 // rounded to four.
 QString altitudeText(double km) {
@@ -40,6 +34,15 @@ QString altitudeText(double km) {
 }
 
 } // namespace
+
+QString SatellitesPanel::HoverText(const Satellites_rec& s) {
+    // The name alone until the first update has placed it.
+    if (s.Latitude == 0 && s.Longitude == 0 && s.Altitude == 0)
+        return s.Name;
+    return s.Name + " " + (s.Latitude >= 0 ? "N" : "S") + FormatFixed(std::fabs(s.Latitude), 4, 1) +
+           "° " + (s.Longitude >= 0 ? "E" : "W") + FormatFixed(std::fabs(s.Longitude), 4, 1) +
+           "° " + FormatFixed(s.Altitude, 4, 0) + "km";
+}
 
 SatellitesPanel::SatellitesPanel(const SatelliteControls& controls, const SatelliteStateRefs& state,
                                  SatelliteHooks hooks)
@@ -181,8 +184,11 @@ void SatellitesPanel::createMark(Satellites_rec& sat) {
     touch->onMouseDown = [this](kit::Object3D* sender, const kit::MouseEvent3D& e) {
         SatelliteMouseDown(sender, e.x, e.y);
     };
-    // The hint: the name and, after the first update, where it is.
+    // The hint: the name and, after the first update, where it is, composed
+    // when the pointer comes rather than for every mark every tick.
     touch->onMouseEnter = [](kit::Object3D* o) {
+        if (const TSatellites sat = SatelliteByIndex(o->tag()); sat && sat->Body)
+            o->setTagString(HoverText(*sat));
         QToolTip::showText(QCursor::pos(), o->tagString());
     };
     touch->onMouseLeave = [](kit::Object3D*) { QToolTip::hideText(); };
@@ -298,35 +304,33 @@ void SatellitesPanel::UpdateSatellites(TDateTime ut, double latitude, double lon
     SatelliteState& st = s.satellites;
     try {
         const double k = sceneRadiusFactor();
+        const bool showAll = c.ShowAllSatellites.IsChecked();
+        // The moment and the observer are the same for every satellite.
+        const UpdateMoment moment = UpdateMomentOf(ut, latitude, longitude, altitudeMetres);
         for (TSatellites p = SatelliteList; p; p = p->Next) {
             if (!p->Body)
                 continue;
             kit::Mesh3D& body = *p->Body;
+            PropagateSatellite(*p, moment);
+            // Each property is set once to where it ends: with thousands of
+            // marks every change the scene hears of costs.
+            const bool picked = p->index == st.SelectedSatellite && s.pickedKind == pkSatellite;
+            const bool placed = p->Altitude > 0;
+            const bool shown = picked || (placed && showAll);
             body.beginUpdate();
-            body.setRotation({0, 0, 0});
-            body.setPosition({0, 0, 0});
-            body.setVisible(false);
-            p->Touch->setVisible(false);
-            PropagateSatellite(*p, ut, latitude, longitude, altitudeMetres);
-            double x, y, z;
-            SphericalToScene(p->Latitude, p->Longitude, (p->Altitude + kEarthRadiusKm) * k, x, y,
-                             z);
             // Flat over the sub-point, face away from the centre, nose along
             // the ground track.
             body.setRotation({p->Latitude, 270 - p->Longitude, 180 - p->Bearing});
-            p->Touch->setTagString(positionText(*p));
-            if (p->Altitude > 0) {
-                body.setPosition({x, y, z});
-                if (c.ShowAllSatellites.IsChecked()) {
-                    body.setVisible(true);
-                    p->Touch->setVisible(true);
-                    p->Touch->setHitTest(true);
-                }
-            }
-            if (p->index == st.SelectedSatellite && s.pickedKind == pkSatellite) {
-                body.setVisible(true);
-                p->Touch->setVisible(true);
+            kit::Vec3 at{0, 0, 0}; // a satellite at or under the ground stays at the centre
+            if (placed)
+                SphericalToScene(p->Latitude, p->Longitude, (p->Altitude + kEarthRadiusKm) * k,
+                                 at.x, at.y, at.z);
+            body.setPosition(at);
+            body.setVisible(shown);
+            p->Touch->setVisible(shown);
+            if (shown)
                 p->Touch->setHitTest(true);
+            if (picked) {
                 body.setMaterial(c.globe.ColorMaterialSource[2]);
                 body.setOpacity(0.8);
                 Flywithme(p->Latitude, p->Longitude);

@@ -108,6 +108,9 @@ public:
     // A press on a touch sphere at viewport point (x, y).
     void SatelliteMouseDown(kit::Object3D* sender, double x, double y);
     bool Loading() const { return m_loading; }
+    // What the pointer over a mark shows: the name and where the last update
+    // put the satellite.
+    static QString HoverText(const Satellites_rec& s);
 
     // ---- file, download and controls (SatellitesDownload.cpp) ----
     QString SatellitesFile() const;

@@ -242,7 +242,6 @@ TEST_F(SatellitesForm, MarksFollowTheSatellitesAndTheGoToFollowsTheSelectedOne) 
     const kit::Vec3 out = iss->Body->absolutePosition();
     EXPECT_GT((face.x * out.x + face.y * out.y + face.z * out.z) / radius(face) / radius(out),
               0.999);
-    EXPECT_TRUE(iss->Touch->tagString().startsWith("ISS (ZARYA)              N"));
 
     form->GotoSatClick(form->GotoSat);
     EXPECT_TRUE(FlyAlong);
@@ -340,6 +339,17 @@ TEST_F(SatellitesForm, ClickOnAMarkShowsItsHintAndTrackAndStopsFollowing) {
     const TSatellites debris = SatelliteByIndex(3);
     const kit::ScreenPoint at = form->Viewport3D1->worldToScreen(debris->Touch->absolutePosition());
     ASSERT_EQ(form->Viewport3D1->objectAt(at.x, at.y), debris->Touch);
+    // The pointer over the mark names it and says where it is.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at.x, at.y),
+                     form->Viewport3D1->mapToGlobal(QPointF(at.x, at.y)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->Viewport3D1, &move);
+    EXPECT_EQ(debris->Touch->tagString(),
+              "FREGAT DEB               " + QString(debris->Latitude >= 0 ? "N" : "S") +
+                  kvl::FormatFixed(std::fabs(debris->Latitude), 4, 1) + "° " +
+                  (debris->Longitude >= 0 ? "E" : "W") +
+                  kvl::FormatFixed(std::fabs(debris->Longitude), 4, 1) + "° " +
+                  kvl::FormatFixed(debris->Altitude, 4, 0) + "km");
     press({at.x, at.y});
     EXPECT_EQ(SelectedSatellite, 3);
     EXPECT_EQ(form->ComboBoxSatellites->ItemIndex(), 3);
