@@ -194,6 +194,9 @@ SubPoint EarthFixedSubPoint(const SgpVector& r, double cosG, double sinG) {
     const double y = -r[0] * sinG + r[1] * cosG;
     const double z = r[2];
     SubPoint p;
+    p.x = x;
+    p.y = y;
+    p.z = z;
     p.distance = std::sqrt(x * x + y * y + z * z);
     p.latitude = (kPi / 2 - ACos(z / p.distance)) / kDeg;
     p.longitude = std::atan2(y, x) / kDeg;
@@ -229,7 +232,7 @@ void PropagateSatellite(Satellites_rec& s, TDateTime ut, double latitude, double
     PropagateSatellite(s, UpdateMomentOf(ut, latitude, longitude, altitudeMetres));
 }
 
-void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m) {
+void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m, SubPoint* where) {
     if (!s.Unusable.isEmpty())
         return;
     ElSetRec copy = s.SatRec;
@@ -260,11 +263,15 @@ void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m) {
     }
 
     const SubPoint p = EarthFixedSubPoint(r, m.cosG, m.sinG);
-    const double phi1 = s.Latitude * kDeg, phi2 = p.latitude * kDeg;
+    if (where)
+        *where = p;
+    const double phi1 = s.Latitude * kDeg;
+    // The new latitude's sine and cosine straight from the position.
+    const double sinPhi2 = p.z / p.distance;
+    const double cosPhi2 = std::sqrt(p.x * p.x + p.y * p.y) / p.distance;
     const double dl = (p.longitude - s.Longitude) * kDeg;
-    const double by = std::sin(dl) * std::cos(phi2);
-    const double bx =
-        std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(dl);
+    const double by = std::sin(dl) * cosPhi2;
+    const double bx = std::cos(phi1) * sinPhi2 - std::sin(phi1) * cosPhi2 * std::cos(dl);
     // Standing still (a frozen time) keeps the last direction.
     if (by != 0 && bx != 0) {
         double b = WrapToPi(std::atan2(by, bx)) / kDeg;

@@ -87,6 +87,7 @@ double JulianDateWholeSeconds(kvl::TDateTime ut);
 struct SubPoint {
     double latitude = 0, longitude = 0; // geocentric latitude, east longitude, degrees
     double distance = 0;                // km from the Earth's centre
+    double x = 0, y = 0, z = 0;         // the point itself, Earth-fixed, km
 };
 // The point under an inertial position r (km) at Greenwich sidereal angle g (radians).
 SubPoint EarthFixedSubPoint(const kvl::SgpVector& r, double g);
@@ -111,7 +112,9 @@ UpdateMoment UpdateMomentOf(kvl::TDateTime ut, double latitude, double longitude
 // altitude and the new sub-point. A record with Unusable set is left as it is.
 void PropagateSatellite(Satellites_rec& s, kvl::TDateTime ut, double latitude, double longitude,
                         double altitudeMetres);
-void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m);
+// The same at a moment worked out once for many; where the update put the
+// satellite goes to *where when given.
+void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m, SubPoint* where = nullptr);
 
 // The ground track of a record around t: 2n + 1 nodes a minute apart, n half
 // the period in minutes rounded to even, with fades from 0.2 to 1.0 and scene

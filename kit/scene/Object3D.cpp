@@ -54,7 +54,7 @@ Scene3D* Object3D::scene() const {
 void Object3D::changed() {
     // A hidden branch draws nothing, so its changes need no new frame: a long
     // list of marks made hidden and shown later costs one frame, not one each.
-    if (Scene3D* s = scene(); s && s->showsChangesOf(this))
+    if (Scene3D* s = scene(); s && !s->changeOwed() && s->showsChangesOf(this))
         s->notifyChanged();
 }
 

@@ -71,6 +71,18 @@ void Scene3D::notifyChanged() {
     if (m_rendering)
         return;
     ++m_revision;
+    if (m_holds > 0) {
+        m_owed = true;
+        return;
+    }
+    if (m_onChanged)
+        m_onChanged();
+}
+
+void Scene3D::releaseChanges() {
+    if (m_holds == 0 || --m_holds > 0 || !m_owed)
+        return;
+    m_owed = false;
     if (m_onChanged)
         m_onChanged();
 }

@@ -307,11 +307,13 @@ void SatellitesPanel::UpdateSatellites(TDateTime ut, double latitude, double lon
         const bool showAll = c.ShowAllSatellites.IsChecked();
         // The moment and the observer are the same for every satellite.
         const UpdateMoment moment = UpdateMomentOf(ut, latitude, longitude, altitudeMetres);
+        const kit::SceneChangeHold hold(c.globe.SphereEarth->scene());
         for (TSatellites p = SatelliteList; p; p = p->Next) {
             if (!p->Body)
                 continue;
             kit::Mesh3D& body = *p->Body;
-            PropagateSatellite(*p, moment);
+            SubPoint where;
+            PropagateSatellite(*p, moment, &where);
             // Each property is set once to where it ends: with thousands of
             // marks every change the scene hears of costs.
             const bool picked = p->index == st.SelectedSatellite && s.pickedKind == pkSatellite;
@@ -321,10 +323,10 @@ void SatellitesPanel::UpdateSatellites(TDateTime ut, double latitude, double lon
             // Flat over the sub-point, face away from the centre, nose along
             // the ground track.
             body.setRotation({p->Latitude, 270 - p->Longitude, 180 - p->Bearing});
-            kit::Vec3 at{0, 0, 0}; // a satellite at or under the ground stays at the centre
-            if (placed)
-                SphericalToScene(p->Latitude, p->Longitude, (p->Altitude + kEarthRadiusKm) * k,
-                                 at.x, at.y, at.z);
+            // The globe's convention (SphericalToScene) of the Earth-fixed
+            // point, without its angles; at or under the ground, the centre.
+            const kit::Vec3 at =
+                placed ? kit::Vec3{-k * where.x, -k * where.z, -k * where.y} : kit::Vec3{0, 0, 0};
             body.setPosition(at);
             body.setVisible(shown);
             p->Touch->setVisible(shown);
