@@ -317,7 +317,8 @@ void SatellitesPanel::UpdateSatellites(TDateTime ut, double latitude, double lon
             // Each property is set once to where it ends: with thousands of
             // marks every change the scene hears of costs.
             const bool picked = p->index == st.SelectedSatellite && s.pickedKind == pkSatellite;
-            const bool placed = p->Altitude > 0;
+            // A propagation that gave no position leaves where it was not put.
+            const bool placed = p->Altitude > 0 && where.distance > 0;
             const bool shown = picked || (placed && showAll);
             body.beginUpdate();
             // Flat over the sub-point, face away from the centre, nose along
