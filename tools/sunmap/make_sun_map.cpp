@@ -4,20 +4,17 @@
 // the spot and reads as a crescent Moon. 64 x 32, PNG.
 //   make_sun_map --out <file>
 
+#include "tools/OutPath.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    QString out;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QString(argv[i]) == "--out")
-            out = argv[i + 1];
-    if (out.isEmpty()) {
-        std::fprintf(stderr, "usage: make_sun_map --out <file>\n");
+    const QString out = OutPath(argc, argv, "make_sun_map");
+    if (out.isEmpty())
         return 2;
-    }
     // A warm white, brighter than any lit body, so that the Sun is never taken
     // for the grey Moon beside it.
     QImage img(64, 32, QImage::Format_RGB32);
