@@ -44,6 +44,12 @@ protected:
         g().DummyY->setRotationY(t.rotationY);
         form->SetCameraDistance(z);
     }
+    // The camera 20 units out on the scene's -z axis, at the Earth's centre.
+    void lookAlongZ() {
+        lookFrom(0, 0, -20);
+        g().DummyX->setRotationX(0);
+        g().DummyY->setRotationY(0);
+    }
     kit::ScreenPoint project(const kit::Vec3& p) { return form->Viewport3D1->worldToScreen(p); }
     void click(QPointF p) {
         mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
@@ -208,9 +214,7 @@ TEST_F(BodiesForm, AClickOnAStarPicksItAndShowsItsConstellation) {
     ASSERT_TRUE(StarsLoaded);
     const TStars alphard = FindStar(81797);
     ASSERT_TRUE(alphard);
-    lookFrom(0, 0, -20);
-    g().DummyX->setRotationX(0);
-    g().DummyY->setRotationY(0);
+    lookAlongZ();
     SiderealTime = alphard->Info.ar / 100000.0 - 255; // 15 degrees beside the view's axis
     f.PlaceSolarSystem();
     const kit::Vec3 p = StarScenePoint(alphard->Info, SiderealTime, 250.5);
@@ -268,9 +272,7 @@ TEST_F(BodiesForm, AStarInNoFigureKeepsTheFigureTheBoxAndTheLink) {
     TForm1& f = *form;
     clickStarButton();
     ASSERT_TRUE(StarsLoaded);
-    lookFrom(0, 0, -20);
-    g().DummyX->setRotationX(0);
-    g().DummyY->setRotationY(0);
+    lookAlongZ();
     SiderealTime = 0;
     f.PlaceSolarSystem();
     Stars_rec lone;
@@ -304,9 +306,7 @@ TEST_F(BodiesForm, AClickOnTheEarthPicksNoStarHiddenBehindIt) {
     TForm1& f = *form;
     clickStarButton();
     ASSERT_TRUE(StarsLoaded);
-    lookFrom(0, 0, -20);
-    g().DummyX->setRotationX(0);
-    g().DummyY->setRotationY(0);
+    lookAlongZ();
     const TStars mintaka = FindStar(36486); // Del Ori, on the equator
     ASSERT_TRUE(mintaka);
     SiderealTime = mintaka->Info.ar / 100000.0 - 270; // straight behind the Earth

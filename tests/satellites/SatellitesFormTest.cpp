@@ -78,6 +78,15 @@ protected:
         form->LoadSatellites(false, file());
         ASSERT_TRUE(SatellitesLoaded);
     }
+    // The go-to flight to a satellite, which the camera then follows: its
+    // mark stands in the middle of the view.
+    void flyTo(int index) {
+        form->ComboBoxSatellites->SetItemIndex(index);
+        form->UpdateSatellites(issMoment, 69.65, 18.96);
+        form->GotoSatClick(form->GotoSat);
+        animations.Advance(1.1);
+        form->UpdateSatellites(issMoment, 69.65, 18.96);
+    }
     double radius(const kit::Vec3& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
     void press(QPointF p) {
         QMouseEvent e(QEvent::MouseButtonPress, p, form->Viewport3D1->mapToGlobal(p),
@@ -277,11 +286,7 @@ TEST_F(SatellitesForm, MarksFollowTheSatellitesAndTheGoToFollowsTheSelectedOne) 
 TEST_F(SatellitesForm, ClickOnAMarkShowsItsHintAndTrackAndStopsFollowing) {
     // The debris flies alone; the vehicles docked at a station share its place.
     loadStations();
-    form->ComboBoxSatellites->SetItemIndex(3);
-    form->UpdateSatellites(issMoment, 69.65, 18.96);
-    form->GotoSatClick(form->GotoSat);
-    animations.Advance(1.1);
-    form->UpdateSatellites(issMoment, 69.65, 18.96);
+    flyTo(3);
     ASSERT_TRUE(FlyAlong);
     form->ComboBoxSatellites->SetItemIndex(-1);
     FreeGroundTrackNodes(GroundTrack);
@@ -433,12 +438,7 @@ TEST_F(SatellitesForm, TheInfoButtonAfterAClickOnAMarkOpensTheSatellitesPage) {
         return true;
     };
     loadStations();
-    // Flown to, so its mark stands in the middle of the view.
-    form->ComboBoxSatellites->SetItemIndex(3);
-    form->UpdateSatellites(issMoment, 69.65, 18.96);
-    form->GotoSatClick(form->GotoSat);
-    animations.Advance(1.1);
-    form->UpdateSatellites(issMoment, 69.65, 18.96);
+    flyTo(3);
     form->ComboBoxSatellites->SetItemIndex(-1);
     const TSatellites debris = SatelliteByIndex(3);
     const kit::ScreenPoint at = form->Viewport3D1->worldToScreen(debris->Touch->absolutePosition());
