@@ -21,8 +21,11 @@ void placeVertical(kit::TextNode& t, double scaleY, double height) {
     t.SetY((height - t.Height()) / 2);
 }
 
-// The status lines start clear of the vertical text along the left edge.
-constexpr double StatusLineX = 28;
+// The texts, the oval icon and the status lines start clear of the band along
+// the left edge where the vertical texts run and the ticker strip, as wide as
+// the band and scaled with the height, passes.
+constexpr double DesignLeftMargin = 28;
+constexpr double LeftBand = 32;
 
 int px(double v) {
     return int(kvl::RoundHalfEven(v));
@@ -69,7 +72,7 @@ void placePagePicture(kit::Node& picture, const DesignPage& page) {
 
 // The top texts and the oval icon grow downward without running into each other.
 void stackBelow(kit::Node& n, const kit::Node& above, double gap) {
-    n.SetY(above.Y() + above.AbsoluteHeight() + gap);
+    n.SetPosition(above.X(), above.Y() + above.AbsoluteHeight() + gap);
 }
 
 // Centres a node on another of the same parent.
@@ -130,12 +133,14 @@ void ResizePanel::FormResize() {
     c.TabitemSetting2.setUpdatesEnabled(true);
 
     const double width = wanted.width(); // the tab control fills the form
+    const double left = std::max(DesignLeftMargin, LeftBand * sc.LayoutScaleY + 2 * min);
     // GLOBE
     c.Viewport3D1.setUpdatesEnabled(false);
     scale(c.amenu, fit);
     c.amenu.SetPosition(width - c.amenu.AbsoluteWidth(), 0);
     for (kit::Node* n : {&c.Image10, &c.Text1, &c.Text2, &c.Text3, &c.Text9, &c.Image45})
         scale(*n, min);
+    c.Text2.SetX(left);
     stackBelow(c.Text3, c.Text2, 0);
     stackBelow(c.Image10, c.Text3, 8 * min);
     centreOn(c.Text9, c.Image10);
@@ -143,9 +148,8 @@ void ResizePanel::FormResize() {
     spanBottomPanel(c.Rectangle5, c.Image29, c.Text15, c.TimeOfDay1, width, page, min);
     // The ticker's button opens the status line; the line's text follows it.
     const double line = c.Rectangle5.Y() - c.Text1.AbsoluteHeight() - 4;
-    c.Image45.SetPosition(StatusLineX,
-                          line + (c.Text1.AbsoluteHeight() - c.Image45.AbsoluteHeight()) / 2);
-    c.Text1.SetPosition(StatusLineX + c.Image45.AbsoluteWidth() + 4 * min, line);
+    c.Image45.SetPosition(left, line + (c.Text1.AbsoluteHeight() - c.Image45.AbsoluteHeight()) / 2);
+    c.Text1.SetPosition(left + c.Image45.AbsoluteWidth() + 4 * min, line);
     scale(c.HintText, min);
     c.Rectangle3.SetScale(sc.LayoutScaleY, sc.LayoutScaleY);
     c.Rectangle3.SetHeight(page / sc.LayoutScaleY);
@@ -159,11 +163,12 @@ void ResizePanel::FormResize() {
     for (kit::Node* n : {&c.Image13a, &c.Image62, &c.Image63, &c.Image64, &c.RecText1, &c.RecText2,
                          &c.RecText4, &c.RecText5})
         scale(*n, min);
+    c.RecText1.SetX(left);
     stackBelow(c.RecText2, c.RecText1, 0);
     for (kit::Node* n : {&c.Rectangle1, &c.Rectangle4})
         scale(*n, min);
     spanBottomPanel(c.Rectangle6, c.Image30, c.Text16, c.TimeOfDay2, width, page, min);
-    c.RecText5.SetPosition(StatusLineX, c.Rectangle6.Y() - c.RecText5.AbsoluteHeight() - 4);
+    c.RecText5.SetPosition(left, c.Rectangle6.Y() - c.RecText5.AbsoluteHeight() - 4);
     scale(c.Image12, min);
     c.Image12.SetPosition(width - 48 * min, c.Rectangle6.Y() - 42 * min);
     c.Rectangle2.SetSize(width, c.Rectangle6.Y());

@@ -138,6 +138,8 @@ TEST_F(LayoutTest, TickerStripAndItsButton) {
         const QRectF strip = boxOf(*f.Rectangle3);
         EXPECT_NEAR(strip.width(), 32 * y, 1e-6);
         EXPECT_NEAR(strip.height(), page(), 1e-6);
+        for (kit::Node* n : std::initializer_list<kit::Node*>{f.Text2, f.Text3, f.Image10, f.Text1})
+            EXPECT_LE(strip.right(), boxOf(*n).left()) << n->objectName().toStdString();
         QImage img;
         const QRect ink = inkOf(*f.Rectangle3, surface(), &img);
         EXPECT_FALSE(ink.isEmpty()) << "the text shows";
