@@ -67,7 +67,7 @@ void expectOneWholeVerticalLine(const kit::TextNode& t, QSize page, double along
     const QSizeF line = kit::PixelFont::TextSize(t.Font(), t.Text().trimmed());
     EXPECT_NEAR(ink.height(), line.width(), 0.06 * line.width() + 2) << "cut or wrapped";
     EXPECT_LE(ink.width(), line.height()) << "more than one line";
-    EXPECT_GE(ink.left(), 0);
+    EXPECT_GT(ink.left(), 0) << "cut at the left edge";
     EXPECT_LT(ink.right(), 40 * t.FontSize() / 12);
     EXPECT_NEAR(ink.center().y(), alongHeight / 2, 0.06 * line.width() + 2);
 }
