@@ -15,6 +15,11 @@ inline constexpr qint64 DataFileBound = 32LL << 20;    // the data and element-s
 inline constexpr qint64 HelpPageBound = 1LL << 20;     // the help page
 inline constexpr qint64 PictureFileBound = 64LL << 20; // textures, icons and help figures
 
+// The error number of a name that points at neither a regular file nor a
+// folder (a pipe, a device, a socket): the program neither reads nor
+// replaces such a thing. Beyond the system's own numbers.
+inline constexpr int NotRegularFileError = 1 << 20;
+
 enum class BoundedRead {
     Read,       // bytes holds the whole file
     Missing,    // nothing by that name (or a link to nothing)
@@ -24,8 +29,8 @@ enum class BoundedRead {
 // Reads the regular file at path, at most bound bytes; the open never waits and
 // the checks are made on the opened file, so what is read is what was checked.
 // On anything but Read, bytes is empty and *errorCode (when given) holds the
-// system's error number: EISDIR for a folder, ENODEV for another kind of file,
-// EFBIG for a file over the bound.
+// system's error number: EISDIR for a folder, NotRegularFileError for another
+// kind of file, EFBIG for a file over the bound.
 BoundedRead ReadRegularFile(const QString& path, qint64 bound, QByteArray& bytes,
                             int* errorCode = nullptr);
 

@@ -27,7 +27,7 @@ int expectedCode(OddFile kind) {
     case OddFile::Sparse:
         return EFBIG;
     default:
-        return ENODEV;
+        return NotRegularFileError;
     }
 }
 } // namespace
