@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(bytes.isEmpty(), "a refused file left bytes");
     }
     QStringList lines;
-    Check(kit::ReadAnsiFile(path, lines) == kit::ReadOutcome::Read, "a small data file was refused");
+    Check(kit::ReadAnsiFile(path, lines) == kit::ReadOutcome::Read,
+          "a small data file was refused");
     Check(lines == kvl::fuzz::LinesOf(content), "the data file's lines are not its bytes' lines");
     return 0;
 }

@@ -41,7 +41,7 @@ BoundedRead ReadRegularFile(const QString& path, qint64 bound, QByteArray& bytes
     if (S_ISDIR(st.st_mode))
         return outcome(BoundedRead::Unreadable, EISDIR);
     if (!S_ISREG(st.st_mode))
-        return outcome(BoundedRead::Unreadable, ENODEV);
+        return outcome(BoundedRead::Unreadable, NotRegularFileError);
     if (st.st_size > bound)
         return outcome(BoundedRead::Unreadable, EFBIG);
     // The size is a hint: the file may grow while it is read, so the read
