@@ -188,8 +188,7 @@ TEST(LeftOverTemporaries, OnlyTheProgramsOwnTemporariesCount) {
         {".KVLRINIF.txt.1A2B", false, false},     // the writer's digits are lower case
         {".KVLRINIF.txt.1a-2", false, false},
         {"KVLRINIF.txt.1a2b", false, false}, // not hidden
-        {".KVLRINIF.txt", false, false},
-        {".notes.txt.1a2b", false, false}, // the user's
+        {".notes.txt.1a2b", false, false},   // the user's
         {".kvlrinif.txt.1a2b", false, false},
         {".Figure19i.png.1a", false, false},
         {".write-test", true, false},

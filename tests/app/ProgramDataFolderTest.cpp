@@ -4,12 +4,12 @@
 #include "app/DataFiles.h"
 #include "app/DataFolderLock.h"
 #include "tests/support/OddFiles.h"
+#include "tests/support/PumpEvents.h"
 #include "tests/support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
@@ -20,17 +20,6 @@
 using namespace kvl;
 
 namespace {
-bool waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
-
 void start(QProcess& program) {
     program.setProgram(KVL_PROGRAM);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -69,7 +58,8 @@ TEST(Program, ASecondCopyOnTheSameFolderEndsAndTheFirstsFilesStayAsTheyWere) {
     QProcess first;
     start(first);
     ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(waitFor([] { return QFileInfo::exists(DataFilePath("KVLRINIF.txt")); }, 20000));
+    ASSERT_TRUE(
+        test::pumpUntil([] { return QFileInfo::exists(DataFilePath("KVLRINIF.txt")); }, 20000));
     QThread::sleep(3);
     const QMap<QString, QString> before = folderState();
     ASSERT_TRUE(before.contains(".Kvelary3D.lock"));
@@ -113,8 +103,8 @@ TEST(Program, PipesAndDevicesAsDataFilesGiveAWindowThatClosesOnTheSessionsEnd) {
         start(program);
         ASSERT_TRUE(program.waitForStarted(10000));
         // The window is shown: its first showing installs the missing pictures.
-        EXPECT_TRUE(waitFor([] { return QFileInfo::exists(DataFilePath("TychoII_2048x1024.png")); },
-                            10000));
+        EXPECT_TRUE(test::pumpUntil(
+            [] { return QFileInfo::exists(DataFilePath("TychoII_2048x1024.png")); }, 10000));
         QThread::sleep(12); // past the satellites' load
         ASSERT_EQ(program.state(), QProcess::Running);
         EXPECT_TRUE(endsOnSigterm(program));
