@@ -17,10 +17,10 @@ ServiceAddresses load() {
     if (kit::ReadRegularFile(DataFilePath("Services.ini"), kit::DataFileBound, bytes) !=
         kit::BoundedRead::Read)
         return s;
+    // Without a place for the copy, the file that was just found regular is read.
     QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return s;
-    QSettings ini(copy.fileName(), QSettings::IniFormat);
+    const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
+    QSettings ini(copied ? copy.fileName() : DataFilePath("Services.ini"), QSettings::IniFormat);
     auto take = [&](const char* key, QString& field) {
         // A plain key=value file without the group header is read the same.
         const QString grouped = QStringLiteral("Services/") + QLatin1String(key);
