@@ -52,10 +52,16 @@ void BeginDataFolderRun() {
     }
 }
 
+void KeepUnreadableFiles(const QStringList& paths) {
+    for (const QString& path : paths)
+        if (!DataFolder.unreadable.contains(path))
+            DataFolder.unreadable << path;
+}
+
 ReadOutcome ReadDataFile(const QString& path, QStringList& lines) {
     const ReadOutcome r = ReadAnsiFile(path, lines);
-    if (r == ReadOutcome::Unreadable && !DataFolder.unreadable.contains(path))
-        DataFolder.unreadable << path;
+    if (r == ReadOutcome::Unreadable)
+        KeepUnreadableFiles({path});
     return r;
 }
 

@@ -28,6 +28,9 @@ inline DataFolderState DataFolder;
 
 // A new run: nothing kept, nothing failed; then the folder is tried for writing.
 void BeginDataFolderRun();
+// Files found there but unreadable by another reader of the data folder (the
+// pictures): kept and named in the notice like the text files.
+void KeepUnreadableFiles(const QStringList& paths);
 // Reads a file of the data folder; one that exists but cannot be read is kept.
 kvl::ReadOutcome ReadDataFile(const QString& path, QStringList& lines);
 // Writes a file of the data folder unless it is kept; a failure is recorded
