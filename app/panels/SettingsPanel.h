@@ -11,10 +11,12 @@
 #include "kit/widgets/Label.h"
 
 #include <QLineEdit>
+#include <QMargins>
 #include <QRect>
 #include <QStackedWidget>
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct SettingsControls {
     kit::ComboBox& ComboBoxSite;
@@ -47,8 +49,12 @@ struct SettingsHooks {
     std::function<void(int epochIndex)> SetMagneticPoles;
     std::function<double()> CameraDistance;
     std::function<void(double)> SetCameraDistance;
+    // The window as the settings keep it: its frame's top-left corner and its
+    // client size (app/WindowPlacement.h).
     std::function<QRect()> WindowGeometry;
     std::function<void(const QRect&)> SetWindowGeometry;
+    // What the window manager puts round the client; none before it framed it.
+    std::function<QMargins()> FrameMargins;
 };
 
 class SettingsPanel {
@@ -76,6 +82,9 @@ public:
     void ApplySettingsDefaults();
     // The stored place and size, moved onto a screen the window can be seen on.
     void ApplyFormGeometry(int top, int left, int width, int height);
+    // The window was moved or resized: the first time its frame is known, the
+    // frame of the restored place is kept on the screen too.
+    void FormMoved();
 
     // The two settings pages' buttons between them.
     void ListBoxItem16Click(); // to "Advanced"
@@ -85,4 +94,7 @@ private:
     SettingsControls c;
     SettingsState s;
     SettingsHooks h;
+    // The frame's corner applied from the settings, until the window manager
+    // has framed the window: with the frame's size known it may have to move.
+    std::optional<QPoint> m_frameCorner;
 };
