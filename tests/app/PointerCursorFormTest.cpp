@@ -15,7 +15,8 @@ Qt::CursorShape cursorOver(QWidget* host, const kit::Node* node, QPointF local) 
     const QPoint global = host->mapToGlobal(at.toPoint());
     QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(host, &move);
-    QWidget* under = QApplication::widgetAt(global);
+    // The window's own widget there: other tests' windows may lie over it.
+    QWidget* under = host->window()->childAt(host->window()->mapFromGlobal(global));
     EXPECT_EQ(under, host) << "another widget lies over the page there";
     return under ? under->cursor().shape() : Qt::BlankCursor;
 }
