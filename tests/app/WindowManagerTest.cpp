@@ -3,11 +3,10 @@
 // start and a close leave in the settings.
 
 #include "app/DataFiles.h"
+#include "tests/support/PumpEvents.h"
 #include "tests/support/TestEnv.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
@@ -15,25 +14,11 @@
 #include <QSize>
 #include <QStandardPaths>
 #include <QThread>
-#include <csignal>
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
 constexpr int ScreenWidth = 1280, ScreenHeight = 1024;
-
-bool waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QThread::msleep(100);
-    }
-    return true;
-}
 
 // Ends a process of the test's own, first asking it to end.
 void stop(QProcess& p) {
@@ -66,7 +51,7 @@ public:
         m_server.start(server, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                                 QString("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight)});
         QByteArray number;
-        if (!waitFor(
+        if (!kvl::test::pumpUntil(
                 [&] {
                     m_server.waitForReadyRead(100);
                     number += m_server.readAllStandardOutput();
@@ -83,10 +68,12 @@ public:
         m_wm.setStandardErrorFile(QProcess::nullDevice());
         m_wm.start(wm, {"--sm-disable"});
         // A manager announces itself on the root window once it manages.
-        if (!waitFor(
+        if (!kvl::test::pumpUntil(
                 [&] {
-                    return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})
-                        .contains("window id");
+                    if (run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
+                        return true;
+                    QThread::msleep(100);
+                    return false;
                 },
                 20000)) {
             why = "openbox did not start";
@@ -194,7 +181,7 @@ TEST(ProgramUnderAWindowManager, TheWholeFrameOpensOnTheScreenAndIsSavedWhereItS
         ASSERT_TRUE(program.waitForStarted(10000));
         // Shown, framed, and no longer moving.
         Shown seen, before;
-        const bool settled = waitFor(
+        const bool settled = kvl::test::pumpUntil(
             [&] {
                 before = seen;
                 QThread::msleep(400);
@@ -204,9 +191,7 @@ TEST(ProgramUnderAWindowManager, TheWholeFrameOpensOnTheScreenAndIsSavedWhereItS
             60000);
         stop(program);
         ASSERT_TRUE(settled) << "the window was never shown framed";
-        EXPECT_TRUE(screen.contains(seen.frame))
-            << "frame " << seen.frame.x() << "," << seen.frame.y() << " " << seen.frame.width()
-            << "x" << seen.frame.height();
+        EXPECT_TRUE(screen.contains(seen.frame)) << ::testing::PrintToString(seen.frame);
         if (c.kept) {
             EXPECT_EQ(seen.frame.topLeft(), QPoint(c.left, c.top));
             EXPECT_EQ(seen.client, QSize(c.width, c.height));
