@@ -80,10 +80,12 @@ public:
     // Throws when a value of s has no place in its control.
     void ApplySettings(const SettingsRecord& s);
     void ApplySettingsDefaults();
-    // The stored place and size, moved onto a screen the window can be seen on.
+    // The stored place (the frame's corner) and client size, moved onto a
+    // screen the window can be seen on.
     void ApplyFormGeometry(int top, int left, int width, int height);
-    // The window was moved or resized: the first time its frame is known, the
-    // frame of the restored place is kept on the screen too.
+    // The window moved: the first time its frame is known, the restored place
+    // is worked out again with the frame's size, so the title bar is on the
+    // screen too.
     void FormMoved();
 
     // The two settings pages' buttons between them.
