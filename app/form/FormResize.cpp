@@ -18,7 +18,9 @@ void TForm1::CreateResizePanel() {
         *Rectangle7,      *Image59,    *Image66,     *Rectangle9, *WebInfo,         *Label56};
     ResizeHooks hooks;
     hooks.WindowSize = [this] { return size(); };
-    hooks.ResizeWindow = [this](const QSize& s) { resize(s); };
+    hooks.ResizeWindow = [this](const QSize& s) {
+        ResizeKeepingFrame(s, frameGeometry().topLeft());
+    };
     hooks.ResetSkyView = [this] { Image12Click(nullptr); };
     Resize = std::make_unique<ResizePanel>(controls, Scales, AppState, std::move(hooks));
 }

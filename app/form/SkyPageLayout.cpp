@@ -21,6 +21,7 @@ void FormControls::BuildSkyPage() {
     Image14 = picture(Rectangle2, "Image14", 0, 50, 400, 400);
     Image14->SetHitTest(false);
     Image6 = picture(Rectangle2, "Image6", 0, 50, 400, 400);
+    Image6->SetCursor(Qt::CrossCursor); // a click picks what lies there
     Image65 = picture(Rectangle2, "Image65", 0, 50, 400, 400);
     Image65->SetHitTest(false);
     // The info boxes move, scale and turn with the picture they describe.
