@@ -113,15 +113,16 @@ static void UpdateMolniya43In2100(benchmark::State& state) {
 }
 BENCHMARK(UpdateMolniya43In2100)->Unit(benchmark::kMicrosecond);
 
-// Every iteration a second earlier: each is a jump back, the first tick after
-// a date is chosen, which integrates from every epoch again.
+// Every iteration a day earlier: each is a jump back past the last full step
+// of every integrator, the first tick after a date is chosen, which integrates
+// from every epoch again.
 static void FirstTickMolniya43In2100(benchmark::State& state) {
     Window w;
     w.form.LoadSatellites(false, g_molniya);
     kvl::TDateTime t = kvl::EncodeDateTime(2100, 1, 1, 0, 0, 0);
     for (auto _ : state) {
         w.form.UpdateSatellites(t, 69.65, 18.96);
-        t -= 1 / 86400.0;
+        t -= 1;
     }
 }
 BENCHMARK(FirstTickMolniya43In2100)->Unit(benchmark::kMillisecond);

@@ -314,7 +314,9 @@ GroundTrackNode* BuildGroundTrack(const Satellites_rec& s, TDateTime t, double k
     size_t split = 0;
     while (split < nodes.size() && jds[split] < s.SatRec.JDSatEpoch)
         ++split;
-    ResonanceStep after, before;
+    // The last tick's integrator is where each side starts when it lies on its
+    // way; otherwise that side walks from epoch.
+    ResonanceStep after = s.Carried, before = s.Carried;
     for (size_t c = split; c < nodes.size(); ++c)
         place(c, after);
     for (size_t c = split; c-- > 0;)

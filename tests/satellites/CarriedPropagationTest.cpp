@@ -172,24 +172,30 @@ TEST(CarriedPropagation, NothingIsPlacedTwoHundredYearsFromTheEpoch) {
 
 TEST(CarriedPropagation, GroundTrackNodesEqualTheWalkFromEpoch) {
     // Tracks after the epoch, before it, and across it (each side with an
-    // integrator of its own), for a half-day and a one-day resonance.
+    // integrator of its own), for a half-day and a one-day resonance, made
+    // fresh from a load and after a tick a day before or after the track.
     for (const Object& o : {kObjects[0], kObjects[4]}) {
         SCOPED_TRACE(o.catalogue);
-        const Satellites_rec s = read(o);
-        const TDateTime epoch = s.SatRec.JDSatEpoch - 2415018.5;
-        for (double offset : {20 * 365.25, -10 * 365.25, 0.1 / 1440, -3.0 / 1440}) {
-            SCOPED_TRACE(offset);
-            GroundTrackNode* track = BuildGroundTrack(s, epoch + offset, 1.0 / 12742);
-            ASSERT_NE(track, nullptr);
-            for (const GroundTrackNode* p = track; p; p = p->Next) {
-                const double jd = JulianDateWholeSeconds(p->Time);
-                const State want = restarted(s.SatRec, (jd - s.SatRec.JDSatEpoch) * 1440.0);
-                const SubPoint sp = EarthFixedSubPoint(want.r, gstime(jd));
-                ASSERT_EQ(p->Latitude, sp.latitude);
-                ASSERT_EQ(p->Longitude, sp.longitude);
-                ASSERT_EQ(p->Altitude, sp.distance - kEarthRadiusKm);
+        const Satellites_rec loaded = read(o);
+        const TDateTime epoch = loaded.SatRec.JDSatEpoch - 2415018.5;
+        for (double offset : {5 * 365.25, -3 * 365.25, 0.1 / 1440, -3.0 / 1440})
+            for (double tick : {0.0, -1.0, 1.0}) {
+                SCOPED_TRACE(offset);
+                SCOPED_TRACE(tick);
+                Satellites_rec s = loaded;
+                if (tick != 0)
+                    PropagateSatellite(s, epoch + offset + tick, 0, 0, 0);
+                GroundTrackNode* track = BuildGroundTrack(s, epoch + offset, 1.0 / 12742);
+                ASSERT_NE(track, nullptr);
+                for (const GroundTrackNode* p = track; p; p = p->Next) {
+                    const double jd = JulianDateWholeSeconds(p->Time);
+                    const State want = restarted(s.SatRec, (jd - s.SatRec.JDSatEpoch) * 1440.0);
+                    const SubPoint sp = EarthFixedSubPoint(want.r, gstime(jd));
+                    ASSERT_EQ(p->Latitude, sp.latitude);
+                    ASSERT_EQ(p->Longitude, sp.longitude);
+                    ASSERT_EQ(p->Altitude, sp.distance - kEarthRadiusKm);
+                }
+                FreeGroundTrackNodes(track);
             }
-            FreeGroundTrackNodes(track);
-        }
     }
 }
