@@ -70,6 +70,21 @@ struct Window {
 
 } // namespace
 
+// The once-a-tick update of every satellite of a file, the clock moving by step
+// (days) from start between ticks; the first update, at start, is not timed.
+static void tickEvery(benchmark::State& state, const QString& file, kvl::TDateTime start,
+                      double step) {
+    Window w;
+    w.form.LoadSatellites(false, file);
+    kvl::TDateTime t = start;
+    w.form.UpdateSatellites(t, 69.65, 18.96);
+    for (auto _ : state) {
+        t += step;
+        w.form.UpdateSatellites(t, 69.65, 18.96);
+    }
+    state.counters["satellites"] = CountTrackedSatellites();
+}
+
 static void LoadSatellites150(benchmark::State& state) {
     Window w;
     for (auto _ : state)
@@ -79,13 +94,7 @@ static void LoadSatellites150(benchmark::State& state) {
 BENCHMARK(LoadSatellites150)->Unit(benchmark::kMillisecond);
 
 static void UpdateSatellites150(benchmark::State& state) {
-    Window w;
-    w.form.LoadSatellites(false, g_file);
-    kvl::TDateTime t = kvl::EncodeDateTime(2025, 5, 20, 12, 0, 0);
-    for (auto _ : state) {
-        w.form.UpdateSatellites(t, 69.65, 18.96);
-        t += 1 / 86400.0;
-    }
+    tickEvery(state, g_file, kvl::EncodeDateTime(2025, 5, 20, 12, 0, 0), 1 / 86400.0);
 }
 BENCHMARK(UpdateSatellites150)->Unit(benchmark::kMicrosecond);
 
@@ -101,15 +110,7 @@ BENCHMARK(GroundTrackIss)->Unit(benchmark::kMicrosecond);
 
 // Every iteration a second later, as the running clock asks.
 static void UpdateMolniya43In2100(benchmark::State& state) {
-    Window w;
-    w.form.LoadSatellites(false, g_molniya);
-    kvl::TDateTime t = kvl::EncodeDateTime(2100, 1, 1, 0, 0, 0);
-    w.form.UpdateSatellites(t, 69.65, 18.96);
-    for (auto _ : state) {
-        t += 1 / 86400.0;
-        w.form.UpdateSatellites(t, 69.65, 18.96);
-    }
-    state.counters["satellites"] = CountTrackedSatellites();
+    tickEvery(state, g_molniya, kvl::EncodeDateTime(2100, 1, 1, 0, 0, 0), 1 / 86400.0);
 }
 BENCHMARK(UpdateMolniya43In2100)->Unit(benchmark::kMicrosecond);
 
@@ -117,13 +118,7 @@ BENCHMARK(UpdateMolniya43In2100)->Unit(benchmark::kMicrosecond);
 // of every integrator, the first tick after a date is chosen, which integrates
 // from every epoch again.
 static void FirstTickMolniya43In2100(benchmark::State& state) {
-    Window w;
-    w.form.LoadSatellites(false, g_molniya);
-    kvl::TDateTime t = kvl::EncodeDateTime(2100, 1, 1, 0, 0, 0);
-    for (auto _ : state) {
-        w.form.UpdateSatellites(t, 69.65, 18.96);
-        t -= 1;
-    }
+    tickEvery(state, g_molniya, kvl::EncodeDateTime(2100, 1, 1, 0, 0, 0), -1);
 }
 BENCHMARK(FirstTickMolniya43In2100)->Unit(benchmark::kMillisecond);
 
