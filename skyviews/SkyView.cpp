@@ -253,8 +253,17 @@ struct Drawing {
         if (!in.satellites)
             return;
         for (SkyViewSatellite& s : *in.satellites) {
-            if (!(s.Altitude > 0))
+            const bool picked = s.index == in.selectedSatellite && in.pickedKind == pkSatellite;
+            // The line is the pick's present direction, set or not: a direction
+            // kept from while it was up would read as where it is now.
+            if (!(s.Altitude > 0)) {
+                if (picked)
+                    out.recText5 = s.Name.trimmed();
                 continue;
+            }
+            if (picked)
+                out.recText5 = s.Name.trimmed() + " AZ " + angleText(ModPositive(s.Azimuth, 360)) +
+                               " EL " + angleText(s.Elevation);
             const QPointF p = SkyImagePosition(s.Azimuth, s.Elevation);
             const double dx = p.x() - s.X, dy = p.y() - s.Y;
             if (dx != 0 && dy != 0)
@@ -275,10 +284,8 @@ struct Drawing {
                 c.DrawPolygon(marker, 0.8);
                 c.FillPolygon(marker, 0.5);
             }
-            if (s.index == in.selectedSatellite && in.pickedKind == pkSatellite) {
+            if (picked) {
                 info(p, s.Name.trimmed());
-                out.recText5 = s.Name.trimmed() + " AZ " + angleText(ModPositive(s.Azimuth, 360)) +
-                               " EL " + angleText(s.Elevation);
                 c.SetStroke(Yellow);
                 c.DrawPolygon(marker, 0.8);
                 out.pickShown = true;

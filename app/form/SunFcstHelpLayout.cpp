@@ -2,6 +2,7 @@
 
 #include "app/form/FormControls.h"
 #include "app/form/LayoutParts.h"
+#include "kit/widgets/FileTextBrowser.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -31,7 +32,7 @@ void FormControls::BuildSunFcstHelpPages() {
     Label56 = new QLabel("Loads information ...");
     Label56->setObjectName("Label56");
     hl->addWidget(Label56);
-    WebBrowser1 = new QTextBrowser;
+    WebBrowser1 = new kit::FileTextBrowser;
     WebBrowser1->setObjectName("WebBrowser1");
     // The page's own anchors are followed; it holds no outside links.
     WebBrowser1->setOpenExternalLinks(false);

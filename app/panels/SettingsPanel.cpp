@@ -61,11 +61,12 @@ void SettingsPanel::ReadLocations(const QString& path) {
 }
 
 void SettingsPanel::ApplySettings(const SettingsRecord& r) {
-    const int site = r.siteIndex >= c.ComboBoxSite.Count() ? 0 : r.siteIndex;
-    if (site < 0)
-        throw SettingsApplyError("no such site");
+    // A run without sites saves no selection (-1); the other lines are as good
+    // as ever, so an index that names no site falls back to the first one and
+    // never costs the rest of the file.
+    const bool noSuchSite = r.siteIndex < 0 || r.siteIndex >= c.ComboBoxSite.Count();
     if (c.ComboBoxSite.Count() > 0)
-        c.ComboBoxSite.SetItemIndex(site);
+        c.ComboBoxSite.SetItemIndex(noSuchSite ? 0 : r.siteIndex);
     s.Shell.TourAtStart = r.tourAtStart;
     s.Forecast.CurrentKp = r.currentKp;
     c.ShowTerminator.SetChecked(r.showTerminator);

@@ -71,7 +71,8 @@ public:
     void WriteForecastFiles();
     void WriteKpFile();
 
-    // Throws when a value of s has no place in its control.
+    // Throws when a value of s has no place in its control; a site index that
+    // names no site selects the first site instead (none when there are none).
     void ApplySettings(const SettingsRecord& s);
     void ApplySettingsDefaults();
     // The stored place and size, moved onto a screen the window can be seen on.

@@ -383,8 +383,8 @@ void SatellitesPanel::SatelliteMouseDown(kit::Object3D* sender, double x, double
     c.HintText.SetVisible(true);
     c.ComboBoxSatellites.SetItemIndex(s.satellites.SelectedSatellite);
     c.Image2.SetOpacity(1);
-    if (h.satelliteInfoPage)
-        s.infoLink = h.satelliteInfoPage() + QString::number(sat->NORADID);
+    if (h.satelliteInfoLink)
+        s.infoLink = h.satelliteInfoLink(sat->NORADID);
     MakeGroundTrack(s.universalTime);
 }
 
