@@ -272,7 +272,10 @@ void SatellitesPanel::UpdateSatellites(TDateTime ut, double latitude, double lon
                     p->Touch->setHitTest(true);
                 }
             }
-            if (p->index == st.SelectedSatellite && s.pickedKind == pkSatellite) {
+            // One with no position at all (too far from its epoch) is not
+            // shown even when picked, nor followed.
+            if (p->index == st.SelectedSatellite && s.pickedKind == pkSatellite &&
+                !std::isnan(p->Altitude)) {
                 body.setVisible(true);
                 p->Touch->setVisible(true);
                 p->Touch->setHitTest(true);

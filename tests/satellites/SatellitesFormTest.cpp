@@ -467,3 +467,30 @@ TEST_F(SatellitesForm, TheInfoButtonAfterAClickOnAMarkOpensTheSatellitesPage) {
     EXPECT_TRUE(form->Image2->Enabled());
     kvl::test::PointServicesAtLoopback();
 }
+
+TEST_F(SatellitesForm,
+       APickedSatelliteTwoHundredYearsFromItsEpochHasNoMarkNoTrackAndIsNotFollowed) {
+    loadStations();
+    flyTo(0);
+    ASSERT_TRUE(FlyAlong);
+    ASSERT_NE(GroundTrack, nullptr);
+    const TSatellites iss = SatelliteByIndex(0);
+    const TSatellites css = SatelliteByIndex(1);
+
+    const kvl::TDateTime far = issMoment + 200.01 * 365.25;
+    const double latitude = Observer.latitude, longitude = Observer.Longitude;
+    form->UpdateSatellites(far, 69.65, 18.96);
+    EXPECT_FALSE(iss->Body->isVisible());
+    EXPECT_FALSE(iss->Touch->isVisible());
+    EXPECT_FALSE(css->Body->isVisible());
+    EXPECT_EQ(Observer.latitude, latitude);
+    EXPECT_EQ(Observer.Longitude, longitude);
+    EXPECT_TRUE(form->MakeGroundTrack(far));
+    EXPECT_EQ(GroundTrack, nullptr);
+    EXPECT_TRUE(SatellitesLoaded);
+
+    // Back within reach the mark is where it was.
+    form->UpdateSatellites(issMoment, 69.65, 18.96);
+    EXPECT_TRUE(iss->Body->isVisible());
+    EXPECT_GT(iss->Altitude, 300);
+}
