@@ -52,10 +52,16 @@ void BeginDataFolderRun() {
     }
 }
 
+void KeepUnreadableFiles(const QStringList& paths) {
+    for (const QString& path : paths)
+        if (!DataFolder.unreadable.contains(path))
+            DataFolder.unreadable << path;
+}
+
 ReadOutcome ReadDataFile(const QString& path, QStringList& lines) {
     const ReadOutcome r = ReadAnsiFile(path, lines);
-    if (r == ReadOutcome::Unreadable && !DataFolder.unreadable.contains(path))
-        DataFolder.unreadable << path;
+    if (r == ReadOutcome::Unreadable)
+        KeepUnreadableFiles({path});
     return r;
 }
 
@@ -109,13 +115,13 @@ SettingsRecord ParseSettings(const QStringList& lines) {
     SettingsRecord s;
     s.siteIndex = int(r.readInteger());
     s.tourAtStart = int(r.readInteger());
-    s.currentKp = r.readReal();
+    s.currentKp = KpOntoScale(r.readReal());
     s.showTerminator = r.readInteger() == 1;
     s.forecastIssueTime = r.readReal();
     s.lastTLEDownloadUTC = r.readTrimmedReal();
-    s.kpForecastNow = r.readTrimmedReal();
-    s.kpForecast3h = r.readTrimmedReal();
-    s.kpForecast6h = r.readTrimmedReal();
+    s.kpForecastNow = KpOntoScale(r.readTrimmedReal());
+    s.kpForecast3h = KpOntoScale(r.readTrimmedReal());
+    s.kpForecast6h = KpOntoScale(r.readTrimmedReal());
     s.skyPickedBody = int(r.readInteger());
     s.pickedStar = int(r.readInteger());
     s.selectedSatellite = int(r.readInteger());
@@ -223,10 +229,13 @@ int ParseForecastFile(const QStringList& lines, std::array<TDateTime, 24>& times
     for (int i = 0; i < 24; ++i) {
         const QString t = r.readToken();
         const QString k = r.readToken();
-        if (k.isEmpty())
+        const double value = StrToFloatLenient(k);
+        // A Kp off the scale was never a forecast: the file ends there, as at
+        // its end, and the slots it did not reach keep what they held.
+        if (k.isEmpty() || !KpOnScale(value))
             return i;
         times[i] = StrToFloatLenient(t);
-        kp[i] = StrToFloatLenient(k);
+        kp[i] = value;
     }
     return 24;
 }

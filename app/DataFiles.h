@@ -28,6 +28,9 @@ inline DataFolderState DataFolder;
 
 // A new run: nothing kept, nothing failed; then the folder is tried for writing.
 void BeginDataFolderRun();
+// Files found there but unreadable by another reader of the data folder (the
+// pictures): kept and named in the notice like the text files.
+void KeepUnreadableFiles(const QStringList& paths);
 // Reads a file of the data folder; one that exists but cannot be read is kept.
 kvl::ReadOutcome ReadDataFile(const QString& path, QStringList& lines);
 // Writes a file of the data folder unless it is kept; a failure is recorded
@@ -61,7 +64,8 @@ struct SettingsRecord {
     QString deviceToken;
 };
 
-// Reads leniently: missing lines give 0 or the empty text.
+// Reads leniently: missing lines give 0 or the empty text. The four Kp lines
+// are held to the Kp scale (NaN reads as 0).
 SettingsRecord ParseSettings(const QStringList& lines);
 QStringList FormatSettings(const SettingsRecord& s);
 
@@ -70,7 +74,8 @@ std::vector<Station_rec> ParseLocations(const QStringList& lines);
 QStringList FormatLocations(const std::vector<Station_rec>& sites);
 
 // "KVLRFCST.txt": up to 24 pairs of slot start and Kp. Returns the number of
-// complete pairs read; slots past the end of the file keep their values.
+// complete pairs read; a Kp off the scale ends the reading like the end of the
+// file, and the slots not reached keep their values.
 int ParseForecastFile(const QStringList& lines, std::array<TDateTime, 24>& times,
                       std::array<double, 24>& kp);
 QStringList FormatForecastFile(const std::array<TDateTime, 24>& times,

@@ -1,18 +1,26 @@
 #include "app/Services.h"
 
 #include "app/DataFiles.h"
+#include "kit/rtl/BoundedRead.h"
 
-#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace {
 ServiceAddresses load() {
     ServiceAddresses s;
-    const QString path = DataFilePath("Services.ini");
-    if (!QFileInfo::exists(path))
+    // The INI reader opens its file as it likes, which for a pipe or a device
+    // in the file's place never ends; it gets a private copy of the bytes read
+    // within the bound instead, and anything else leaves the defaults.
+    QByteArray bytes;
+    if (kit::ReadRegularFile(DataFilePath("Services.ini"), kit::DataFileBound, bytes) !=
+        kit::BoundedRead::Read)
         return s;
-    QSettings ini(path, QSettings::IniFormat);
+    // Without a place for the copy, the file that was just found regular is read.
+    QTemporaryFile copy;
+    const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
+    QSettings ini(copied ? copy.fileName() : DataFilePath("Services.ini"), QSettings::IniFormat);
     auto take = [&](const char* key, QString& field) {
         // A plain key=value file without the group header is read the same.
         const QString grouped = QStringLiteral("Services/") + QLatin1String(key);

@@ -1,6 +1,10 @@
 // Kvelary 3D: where and when the aurora can be seen.
+#include "app/DataFiles.h"
+#include "app/DataFolderLock.h"
+#include "app/LeftOverTemporaries.h"
 #include "app/SessionSignals.h"
 #include "app/form/TForm1.h"
+#include "app/panels/SecondCopyNotice.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -19,6 +23,20 @@ int main(int argc, char** argv) {
     // burst (a refresh, a tab's pictures). Two seconds keeps them through a
     // burst and lets them go when the program is idle.
     QThreadPool::globalInstance()->setExpiryTimeout(2000);
+
+    // Before the folder is read or written at all; held until the program ends.
+    DataFolderLock lock(DataFolderPath());
+    switch (lock.take()) {
+    case FolderLock::HeldByAnother:
+        return ShowSecondCopyNotice(DataFolderPath(), sessionEnd);
+    case FolderLock::Held:
+        RemoveLeftOverTemporaries(DataFolderPath());
+        break;
+    case FolderLock::Unavailable:
+        // A folder no lock can be made in cannot be saved to either: the
+        // write probe finds that and the status line says so.
+        break;
+    }
     TForm1 form;
 
     if (sessionEnd >= 0) {

@@ -17,9 +17,12 @@ void StarPickingMiss(benchmark::State& state) {
     GlobeScene globe(scene);
     const kit::ScreenProjection projection = scene.screenProjection(400, 600);
     const auto project = [&](const kit::Vec3& p) { return projection.map(p); };
+    const SightLine sight{globe.CameraZ->absolutePosition(), globe.SphereEarth->absolutePosition(),
+                          globe.SphereEarth->scale().x / 2.0};
     for (auto _ : state) {
         // A corner of the view where no star of the built-in sky falls at time 0.
-        benchmark::DoNotOptimize(PickStar(StarList, -100, -100, 400, 600, 0, 250.5, project));
+        benchmark::DoNotOptimize(
+            PickStar(StarList, -100, -100, 400, 600, 0, 250.5, project, sight));
     }
     FreeStars();
 }

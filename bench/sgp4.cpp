@@ -1,6 +1,6 @@
 // The propagator's hot paths: the once-a-second update of every satellite and
 // the ground track propagate a copy of the stored record per call; resonant
-// deep-space objects integrate from epoch on every call; sgp4init runs once per
+// deep-space objects integrate from epoch on every such fresh copy; sgp4init runs once per
 // satellite when the TLE file is read.
 
 #include "satellites/SGP4UNIT.h"

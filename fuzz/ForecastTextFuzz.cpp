@@ -3,6 +3,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "spaceweather/ForecastParser.h"
+#include "spaceweather/ForecastState.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ForecastResultUsable(r)) {
         Check(std::isfinite(r.fDatetime), "usable forecast with an issue time that is no date");
         for (int i = 0; i < 24; ++i) {
-            Check(std::isfinite(r.Kp3dx[i]), "usable forecast with a Kp that is no number");
+            Check(KpOnScale(r.Kp3dx[i]), "usable forecast with a Kp off the scale");
             Check(std::isfinite(r.Tidx[i]), "usable forecast with a slot that is no date");
         }
     }

@@ -3,9 +3,9 @@
 #include "globe/GlobeMath.h"
 #include "kit/2D/ImageFiles.h"
 #include "kit/rtl/AtomicFile.h"
+#include "kit/rtl/BoundedRead.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QResource>
 
@@ -286,7 +286,7 @@ void GlobeScene::StartFlight(double lat, double lon, double viewAltitude) {
     FloatAnimationZ->Start();
 }
 
-void GlobeScene::LoadTextures(const QString& dataFolder) {
+QStringList GlobeScene::LoadTextures(const QString& dataFolder) {
     QDir().mkpath(dataFolder);
     struct Row {
         const char* file;
@@ -302,12 +302,20 @@ void GlobeScene::LoadTextures(const QString& dataFolder) {
         {"TychoII_2048x1024.png", "TYCHOII_2048X1024", TextureMaterialSourceStars, Starmap, true},
         {"Asterism_2048x1024.png", "ASTERISM_2048X1024", TextureMaterialSourceAster, Aster, false},
     };
+    QStringList unreadable;
     for (const Row& r : rows) {
         const QString path = dataFolder + "/" + r.file;
         const QByteArray whole = installedBytes(r.resource);
-        QFile file(path);
-        const QByteArray have = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        file.close();
+        QByteArray have;
+        const kit::BoundedRead read = kit::ReadRegularFile(path, kit::PictureFileBound, have);
+        // Something there that cannot be read is the user's, whatever it is:
+        // it is neither a cut-off copy nor replaced, and the built-in picture
+        // stays in the material.
+        if (read == kit::BoundedRead::Unreadable) {
+            unreadable << path;
+            r.sphere->setVisible(r.show);
+            continue;
+        }
         // The material already holds the built-in picture, so a file that is
         // (or becomes) the installed copy needs no decoding. A copy cut short
         // by a kill during an earlier install is installed again; a picture
@@ -322,10 +330,20 @@ void GlobeScene::LoadTextures(const QString& dataFolder) {
         r.sphere->setVisible(r.show);
     }
     const QString icon = dataFolder + "/ICON64x64.png";
-    if (!QFile::exists(icon))
+    QByteArray iconBytes;
+    switch (kit::ReadRegularFile(icon, kit::PictureFileBound, iconBytes)) {
+    case kit::BoundedRead::Missing:
         kit::SaveImageFile(builtIn("MAINICON"), icon);
-    else if (kit::LoadImageFile(icon).isNull())
-        kit::ReinstallIfCutOff(builtIn("MAINICON"), icon);
+        break;
+    case kit::BoundedRead::Unreadable:
+        unreadable << icon;
+        break;
+    case kit::BoundedRead::Read:
+        if (QImage::fromData(iconBytes).isNull())
+            kit::ReinstallIfCutOff(builtIn("MAINICON"), icon);
+        break;
+    }
+    return unreadable;
 }
 
 bool GlobeScene::LoadCustomEarthTexture(const QString& path) {

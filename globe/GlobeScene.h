@@ -22,6 +22,7 @@
 #include "kit/scene/Sphere3D.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -37,8 +38,10 @@ public:
     // Installs the four textures and the icon into the data folder (each file
     // from its built-in picture when missing or cut off), then loads each file
     // that is not the installed copy into its material. A texture that fails
-    // keeps its built-in picture.
-    void LoadTextures(const QString& dataFolder);
+    // keeps its built-in picture. Returns the paths of the files that are there
+    // but cannot be read (no regular file, over the bound): they are left as
+    // they are.
+    QStringList LoadTextures(const QString& dataFolder);
     // F1: the user's own Earth picture; false (texture unchanged) on failure.
     bool LoadCustomEarthTexture(const QString& path);
     // F11 / F12. constellationView: the star-map toggle shows the constellation

@@ -118,4 +118,10 @@ int RocketNodeCount(const RocketNode* head) {
     return n;
 }
 
+QString RocketResourceName(int itemIndex) {
+    if (itemIndex < 0 || itemIndex >= int(RocketFlightNames.size()))
+        return QString();
+    return QString::fromLatin1(RocketFlightNames[size_t(itemIndex)]);
+}
+
 } // namespace kvl

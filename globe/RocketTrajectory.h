@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,17 @@ struct RocketFileContents {
 // point. A line with fewer numbers, or a number that does not read, ends the
 // reading there.
 RocketFileContents ParseRocketLines(const QStringList& lines);
+
+// The resource and file names (without ".txt") of the rocket box's items, in
+// its order.
+inline constexpr std::array<const char*, 19> RocketFlightNames = {
+    "CAPER2", "CREX1",  "CREX2",     "CREX2A",    "CREX2A_NOM", "CHI",   "ICI2",
+    "ICI3",   "ICI5",   "RENU2",     "SCIFER2",   "SERSIO",     "SS520", "SS5203",
+    "TRICE1", "TRICE2", "VISIONS2A", "VISIONS2B", "RENU3"};
+// The name of an item of the box, or the empty text for an index outside it.
+QString RocketResourceName(int itemIndex);
+// The same for the release points that go with the flight "CREX2A_NOM".
+inline constexpr const char* RocketReleasePointsName = "CREX2AP_NOM";
 
 // Distance from the Earth's centre in the Earth sphere's own frame (surface
 // at 0.5) of a point at that altitude (km).

@@ -3,8 +3,10 @@
 #include "astro/Kvelary3Du.h"
 #include "globe/SolarSystem.h"
 #include "kit/rtl/NumberFormat.h"
+#include "kit/scene/Ray3D.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kvl {
 
@@ -27,12 +29,23 @@ bool StarQualifies(const kit::ScreenPoint& p, double x, double y, double width, 
            p.y < height && p.depth < 0;
 }
 
+bool SightLine::Blocked(const kit::Vec3& point) const {
+    if (earthRadius <= 0)
+        return false;
+    // The direction spans the whole segment, so the segment ends at t = 1.
+    const std::optional<double> t =
+        kit::Ray3D{eye, point - eye}.intersectSphere(earthCentre, earthRadius);
+    return t && *t <= 1;
+}
+
 TStars PickStar(TStars list, double x, double y, double width, double height, double siderealTime,
-                double sphereRadius, const ProjectToScreen& project) {
-    for (TStars s = list; s; s = s->Next)
-        if (StarQualifies(project(StarScenePoint(s->Info, siderealTime, sphereRadius)), x, y, width,
-                          height))
+                double sphereRadius, const ProjectToScreen& project, const SightLine& sight) {
+    for (TStars s = list; s; s = s->Next) {
+        const kit::Vec3 p = StarScenePoint(s->Info, siderealTime, sphereRadius);
+        // The screen test first: it turns most stars away, and more cheaply.
+        if (StarQualifies(project(p), x, y, width, height) && !sight.Blocked(p))
             return s;
+    }
     return nullptr;
 }
 

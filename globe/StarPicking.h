@@ -30,11 +30,23 @@ bool StarQualifies(const kit::ScreenPoint& p, double x, double y, double width, 
 
 using ProjectToScreen = std::function<kit::ScreenPoint(const kit::Vec3& scenePoint)>;
 
-// The first star of the list, in list order, that qualifies: not the nearest,
-// so a click between two close stars takes the one listed first. Null when
-// none does. Stops projecting at the first that qualifies.
+// The Earth between the eye and the sky sphere. A star's projection falls on
+// the Earth's disc whether the star stands before it or behind it, so only
+// the sight line tells a star that can be seen from one that cannot.
+struct SightLine {
+    kit::Vec3 eye;
+    kit::Vec3 earthCentre;
+    double earthRadius = 0;
+    // Whether the segment from the eye to the point meets the Earth's ball.
+    bool Blocked(const kit::Vec3& point) const;
+};
+
+// The first star of the list, in list order, that qualifies and is not
+// hidden by the Earth: not the nearest, so a click between two close stars
+// takes the one listed first. Null when none does. Stops projecting at the
+// first that qualifies.
 TStars PickStar(TStars list, double x, double y, double width, double height, double siderealTime,
-                double sphereRadius, const ProjectToScreen& project);
+                double sphereRadius, const ProjectToScreen& project, const SightLine& sight);
 
 // The floating hint of a picked star's constellation: Latin name, a line
 // break, English meaning.

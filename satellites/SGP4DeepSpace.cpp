@@ -18,8 +18,8 @@ constexpr double Zns = 1.19459e-5;
 constexpr double Znl = 1.5835218e-4;
 // Earth rotation rate, rad/min.
 constexpr double Rptim = 4.37526908801129966e-3;
-// About 190 years.
-constexpr double MaxResonanceMinutes = 1.0e8;
+// 200 years: the satellite list places nothing farther from its epoch.
+constexpr double MaxResonanceMinutes = 200 * 365.25 * 1440;
 // The long-period coefficients of one body; ecc is that body's orbital
 // eccentricity.
 void periodicCoefficients(const DsBodyTerms& b, double emsq, double ecc, double& e2, double& e3,
@@ -444,10 +444,16 @@ void dspace(ElSetRec& rec, double t, double tc, double& em, double& argpm, doubl
     }
 
     // Euler-Maclaurin steps of 720 minutes from epoch, then Taylor terms for the
-    // remainder. Starting from epoch each time keeps calls independent.
-    rec.Atime = 0.0;
-    rec.Xni = rec.No;
-    rec.Xli = rec.Xlamo;
+    // remainder. The state after k steps depends on k alone, so the last full
+    // step of an earlier call is a point the walk from epoch would pass through
+    // whenever it lies between the epoch and t: carrying on from there gives the
+    // same numbers in far fewer steps. Anything else walks again from epoch.
+    const bool onTheWay = rec.Atime > 0.0 ? t >= rec.Atime : rec.Atime < 0.0 && t <= rec.Atime;
+    if (!onTheWay) {
+        rec.Atime = 0.0;
+        rec.Xni = rec.No;
+        rec.Xli = rec.Xlamo;
+    }
     const double delt = t > 0.0 ? stepp : stepn;
 
     double ft = 0.0;

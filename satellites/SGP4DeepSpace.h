@@ -45,8 +45,10 @@ void dsinit(int whichconst, const DsCom& c, double t, double tc, double xpidot, 
 
 // Secular lunar-solar change and the resonance integration from epoch to t
 // (minutes; tc is the same time, as the published routines keep both). The
-// integrator restarts at epoch on every call, so a copy of a record
-// propagates like the record itself.
+// integrator carries on from the record's last full step when that lies
+// between the epoch and t, and starts again from epoch otherwise (a jump back,
+// across the epoch, or a fresh record); either way the result is the one a
+// walk from epoch gives, bit for bit.
 void dspace(ElSetRec& rec, double t, double tc, double& em, double& argpm, double& inclm,
             double& mm, double& nodem, double& dndt, double& nm);
 

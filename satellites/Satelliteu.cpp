@@ -5,7 +5,9 @@
 #include "kit/rtl/NumberFormat.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 using namespace kvl;
 
@@ -57,6 +59,7 @@ void ReadTleRecord(const QString& name, const QString& line1In, const QString& l
     rec.Name = name;
     rec.INTCODE = FormatIntlDesignator(field(line1, 10, 9));
     rec.SatRec = ElSetRec();
+    rec.Carried = {};
     rec.Unusable.clear();
 
     double satnum = 0, yy = 0, days = 0, ndot = 0, nddot = 0, bstar = 0;
@@ -203,6 +206,22 @@ SubPoint EarthFixedSubPoint(const SgpVector& r, double cosG, double sinG) {
     return p;
 }
 
+bool PropagateCarried(const ElSetRec& stored, ResonanceStep& carried, double tsince, SgpVector& r,
+                      SgpVector& v) {
+    if (!(std::fabs(tsince) <= kMaxMinutesFromEpoch)) {
+        r.fill(std::numeric_limits<double>::quiet_NaN());
+        v = r;
+        return false;
+    }
+    ElSetRec copy = stored;
+    copy.Atime = carried.Atime;
+    copy.Xli = carried.Xli;
+    copy.Xni = carried.Xni;
+    const bool ok = sgp4(2, copy, tsince, r, v);
+    carried = {copy.Atime, copy.Xli, copy.Xni};
+    return ok;
+}
+
 UpdateMoment UpdateMomentOf(TDateTime ut, double latitude, double longitude,
                             double altitudeMetres) {
     UpdateMoment m;
@@ -235,10 +254,13 @@ void PropagateSatellite(Satellites_rec& s, TDateTime ut, double latitude, double
 void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m, SubPoint* where) {
     if (!s.Unusable.isEmpty())
         return;
-    ElSetRec copy = s.SatRec;
-    const double jd = m.jd;
+    const double tsince = (m.jd - s.SatRec.JDSatEpoch) * 1440.0;
     SgpVector r{}, v{};
-    sgp4(2, copy, (jd - copy.JDSatEpoch) * 1440.0, r, v);
+    PropagateCarried(s.SatRec, s.Carried, tsince, r, v);
+    if (!(std::fabs(tsince) <= kMaxMinutesFromEpoch)) {
+        s.Altitude = s.Velocity = s.Elevation = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
     s.Velocity = v[3];
 
     const double sinPhi = m.sinPhi, cosPhi = m.cosPhi;
@@ -288,28 +310,48 @@ GroundTrackNode* BuildGroundTrack(const Satellites_rec& s, TDateTime t, double k
     if (!(s.Period > 0) || !std::isfinite(s.Period) || !std::isfinite(t))
         return nullptr;
     const int n = int(std::min<double>(RoundHalfEven(s.Period / 2.0), kGroundTrackMaxHalfMinutes));
-    GroundTrackNode* head = nullptr;
-    GroundTrackNode* tail = nullptr;
+    const double first = (JulianDateWholeSeconds(t - n / 1440.0) - s.SatRec.JDSatEpoch) * 1440.0;
+    const double last = (JulianDateWholeSeconds(t + n / 1440.0) - s.SatRec.JDSatEpoch) * 1440.0;
+    if (!(std::fabs(first) <= kMaxMinutesFromEpoch && std::fabs(last) <= kMaxMinutesFromEpoch))
+        return nullptr;
+
+    std::vector<GroundTrackNode*> nodes(size_t(2 * n + 1));
+    std::vector<double> jds(nodes.size());
     const TDateTime end = t + n / 1440.0;
     for (int i = -n, c = 0; i <= n; ++i, ++c) {
         auto* node = new GroundTrackNode;
         node->Time = t + i / 1440.0;
         node->EndTime = end;
         node->Fade = n > 0 ? 0.8 / (2.0 * n) * c + 0.2 : 1.0;
-        ElSetRec copy = s.SatRec;
-        const double jd = JulianDateWholeSeconds(node->Time);
+        jds[size_t(c)] = JulianDateWholeSeconds(node->Time);
+        if (c > 0)
+            nodes[size_t(c - 1)]->Next = node;
+        nodes[size_t(c)] = node;
+    }
+
+    const auto place = [&](size_t c, ResonanceStep& carried) {
+        GroundTrackNode* node = nodes[c];
         SgpVector r{}, v{};
-        sgp4(2, copy, (jd - copy.JDSatEpoch) * 1440.0, r, v);
-        const SubPoint p = EarthFixedSubPoint(r, gstime(jd));
+        PropagateCarried(s.SatRec, carried, (jds[c] - s.SatRec.JDSatEpoch) * 1440.0, r, v);
+        const SubPoint p = EarthFixedSubPoint(r, gstime(jds[c]));
         node->Latitude = p.latitude;
         node->Longitude = p.longitude;
         node->Altitude = p.distance - kEarthRadiusKm;
         SphericalToScene(p.latitude, p.longitude, (node->Altitude + kEarthRadiusKm) * k, node->X,
                          node->Y, node->Z);
-        (tail ? tail->Next : head) = node;
-        tail = node;
-    }
-    return head;
+    };
+    // The first node at or after the epoch; those before it go backwards.
+    size_t split = 0;
+    while (split < nodes.size() && jds[split] < s.SatRec.JDSatEpoch)
+        ++split;
+    // The last tick's integrator is where each side starts when it lies on its
+    // way; otherwise that side walks from epoch.
+    ResonanceStep after = s.Carried, before = s.Carried;
+    for (size_t c = split; c < nodes.size(); ++c)
+        place(c, after);
+    for (size_t c = split; c-- > 0;)
+        place(c, before);
+    return nodes.front();
 }
 
 void FreeGroundTrackNodes(GroundTrackNode*& head) {

@@ -22,6 +22,14 @@ class Sphere3D;
 // WGS-84 equatorial radius (km): altitudes and the scene radius are taken from it.
 inline constexpr double kEarthRadiusKm = 6378.137;
 
+// Where an object's resonance integration stood after its last propagation.
+// Handed back with a later time on the same side of the epoch it lets the
+// integrator carry on instead of walking again from epoch; all zero is the
+// epoch. Three numbers, not a second record, so a large list stays small.
+struct ResonanceStep {
+    double Atime = 0, Xli = 0, Xni = 0;
+};
+
 struct Satellites_rec {
     QString Name; // the name line as read, trailing blanks included
     std::int32_t NORADID = 0;
@@ -29,6 +37,7 @@ struct Satellites_rec {
     std::int32_t index = 0; // file order from 0; the settings refer to satellites by it
     bool IsTracked = true;
     kvl::ElSetRec SatRec;               // after sgp4init; only copies of it are propagated
+    ResonanceStep Carried;              // the per-tick update's integrator
     double Latitude = 0, Longitude = 0; // sub-point of the last update, degrees
     double Altitude = 0;                // km above kEarthRadiusKm
     double Velocity = 0;                // km/s, inertial
@@ -107,9 +116,21 @@ struct UpdateMoment {
 UpdateMoment UpdateMomentOf(kvl::TDateTime ut, double latitude, double longitude,
                             double altitudeMetres);
 
+// Beyond this distance from its epoch an element set says nothing useful and
+// a resonant one would cost seconds to integrate: the object gets no position.
+inline constexpr double kMaxMinutesFromEpoch = 200 * 365.25 * 1440;
+
+// sgp4 (WGS-84) on a copy of the stored record, its integrator taken from and
+// left in carried. Outside kMaxMinutesFromEpoch, or at a time that is no
+// number, r and v are NaN and false is returned without propagating.
+bool PropagateCarried(const kvl::ElSetRec& stored, ResonanceStep& carried, double tsince,
+                      kvl::SgpVector& r, kvl::SgpVector& v);
+
 // One update of a record at a UT moment for an observer (degrees, metres above
 // the ellipsoid): velocity, look angles, bearing from the previous sub-point,
 // altitude and the new sub-point. A record with Unusable set is left as it is.
+// Too far from its epoch the record keeps its sub-point and bearing but its
+// altitude, velocity and elevation are NaN, so it is neither placed nor seen.
 void PropagateSatellite(Satellites_rec& s, kvl::TDateTime ut, double latitude, double longitude,
                         double altitudeMetres);
 // The same at a moment worked out once for many; where the update put the
@@ -121,7 +142,9 @@ void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m, SubPoint* wher
 // points at radius (altitude + Earth radius) * k. An orbit longer than four
 // days shows the two days on either side of t (a mean motion near 0 would
 // otherwise ask for millions of nodes every rebuild). The caller owns the list
-// (free it with FreeGroundTrackNodes); none for a record without a period.
+// (free it with FreeGroundTrackNodes); none for a record without a period or
+// with a node too far from its epoch. The nodes are propagated outward from
+// the epoch, one integrator per side, so neither ever walks back.
 inline constexpr int kGroundTrackMaxHalfMinutes = 2 * 1440;
 GroundTrackNode* BuildGroundTrack(const Satellites_rec& s, kvl::TDateTime t, double k);
 void FreeGroundTrackNodes(GroundTrackNode*& head);

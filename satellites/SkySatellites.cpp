@@ -7,8 +7,7 @@
 std::vector<kvl::SkyViewSatellite> SkyViewSatellitesOf(TSatellites list) {
     std::vector<kvl::SkyViewSatellite> out;
     for (TSatellites p = list; p; p = p->Next) {
-        if (!(p->Altitude > 0))
-            continue;
+        // Those on the ground are not drawn, but a picked one is still named.
         kvl::SkyViewSatellite s;
         s.index = p->index;
         s.Name = p->Name;
@@ -30,7 +29,7 @@ std::vector<kvl::SkyViewSatellite> SkyViewSatellitesOf(TSatellites list) {
 void StoreSkyViewPositions(const std::vector<kvl::SkyViewSatellite>& drawn, TSatellites list) {
     TSatellites p = list;
     for (const kvl::SkyViewSatellite& s : drawn) {
-        // Both lists are in index order; the drawn one skips satellites on the ground.
+        // Both lists are in index order.
         while (p && p->index != s.index)
             p = p->Next;
         if (!p)

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-// Every satellite above the ground, with the distance of its mark from the
-// scene origin (a mark never placed stays at the origin).
+// Every satellite, with the distance of its mark from the scene origin (a
+// mark never placed stays at the origin).
 std::vector<kvl::SkyViewSatellite> SkyViewSatellitesOf(TSatellites list);
 // The picture positions and headings of a drawing, back into the records of
 // the same indices.

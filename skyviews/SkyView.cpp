@@ -288,8 +288,17 @@ struct Drawing {
         if (!in.satellites)
             return;
         for (SkyViewSatellite& s : *in.satellites) {
-            if (!(s.Altitude > 0))
+            const bool picked = s.index == in.selectedSatellite && in.pickedKind == pkSatellite;
+            // The line is the pick's present direction, set or not: a direction
+            // kept from while it was up would read as where it is now.
+            if (!(s.Altitude > 0)) {
+                if (picked)
+                    out.recText5 = s.Name.trimmed();
                 continue;
+            }
+            if (picked)
+                out.recText5 = s.Name.trimmed() + " AZ " + angleText(ModPositive(s.Azimuth, 360)) +
+                               " EL " + angleText(s.Elevation);
             const QPointF p = SkyImagePosition(s.Azimuth, s.Elevation);
             const double dx = p.x() - s.X, dy = p.y() - s.Y;
             if (dx != 0 && dy != 0)
@@ -305,11 +314,9 @@ struct Drawing {
                                      RoundHalfEven(p.y()) - MarkPictureSize / 2);
                 c.DrawBitmap(mark, QRectF(mark.rect()), QRectF(corner, QSizeF(mark.size())), 1);
             }
-            if (s.index == in.selectedSatellite && in.pickedKind == pkSatellite) {
+            if (picked) {
                 const QPolygonF marker(turnedCross(s.Heading, p));
                 info(p, s.Name.trimmed());
-                out.recText5 = s.Name.trimmed() + " AZ " + angleText(ModPositive(s.Azimuth, 360)) +
-                               " EL " + angleText(s.Elevation);
                 c.SetStrokeThickness(2);
                 c.SetStroke(Yellow);
                 c.DrawPolygon(marker, 0.8);

@@ -1,6 +1,7 @@
 #include "spaceweather/ForecastParser.h"
 
 #include "kit/rtl/NumberFormat.h"
+#include "spaceweather/ForecastState.h"
 
 #include <QDate>
 #include <QTime>
@@ -120,7 +121,8 @@ void ParseForecastText(const QStringList& lines, const std::array<QString, 12>& 
     for (int k = 0; k < 8; ++k) {
         for (int d = 0; d < 3; ++d) {
             double v = 0;
-            if (!kvl::TryStrToFloat(trimControl(copy(lines[rows[k]], columns[d], 6)), v)) {
+            if (!kvl::TryStrToFloat(trimControl(copy(lines[rows[k]], columns[d], 6)), v) ||
+                !KpOnScale(v)) {
                 r.ThreeDayHappy = false;
                 v = 0;
             }

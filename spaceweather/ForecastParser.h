@@ -20,7 +20,7 @@ struct ForecastDownloadResult {
     TDateTime fDatetime = 0; // the issue time; 0 until one passes its checks
     std::array<double, 24> Kp3dx{};
     std::array<TDateTime, 24> Tidx{};
-    bool ThreeDayHappy = false; // all eight rows found and all 24 values converted
+    bool ThreeDayHappy = false; // all eight rows found and all 24 values Kp from 0 to 9
 };
 
 inline constexpr const char* ForecastSectionA =

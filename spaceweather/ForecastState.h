@@ -6,9 +6,23 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 
 // An issue time old enough that the first check downloads.
 inline constexpr kvl::TDateTime kOldForecastIssueTime = 24451; // 10.12.1966
+
+// The Kp scale runs from 0 to 9; the gauges, the ovals and the chart are drawn
+// for nothing else, so a value from outside (a file, the service) is held to it.
+inline constexpr double kKpScaleMax = 9;
+inline bool KpOnScale(double kp) {
+    return kp >= 0 && kp <= kKpScaleMax; // false for NaN
+}
+// The nearest value on the scale; NaN, which stands for no number at all, is 0.
+inline double KpOntoScale(double kp) {
+    if (std::isnan(kp))
+        return 0;
+    return std::fmin(std::fmax(kp, 0.0), kKpScaleMax);
+}
 
 struct ForecastState {
     std::array<kvl::TDateTime, 24> ForecastTimes{};

@@ -129,7 +129,7 @@ void TForm1::RepaintGlobe() {
         GlobeView->RepaintGlobe();
 }
 void TForm1::LoadTextures() {
-    GlobeView->LoadTextures();
+    KeepUnreadableFiles(GlobeView->LoadTextures());
 }
 void TForm1::LoadCustomEarthTexture() {
     GlobeView->LoadCustomEarthTexture();

@@ -23,11 +23,12 @@ void FormControls::BuildGlobePage() {
     Text3 = text(r, "Text3", 28, 38, 300, 34);
     Image10 = picture(r, "Image10", 28, 80, 125, 125);
     Image10->SetOpacity(0.7);
-    Text9 = text(r, "Text9", 28, 205, 200, 20, 12);
-    Text10 = text(r, "Text10", 0, 0, 200, 20, 12, kit::TextAlign::Center);
-    Text10->SetRotationAngle(-90);
-    Rectangle3 = box(r, "Rectangle3", 0, 0, 24, 470, 0x80000000);
-    Text11 = text(Rectangle3, "Text11", 0, 0, 24, 470, 12);
+    // The cover figure sits on the icon's middle; the layout keeps it there.
+    Text9 = text(r, "Text9", 28, 132.5, 125, 20, 12, kit::TextAlign::Center);
+    Text10 = verticalText(r, "Text10");
+    // Light blue at 0.4 in the fill alone, so the ticker's text stays white.
+    Rectangle3 = box(r, "Rectangle3", 0, 0, 32, 416, 0x66ADD8E6);
+    Text11 = text(Rectangle3, "Text11", 0, 0, 32, 416, 12);
     Rectangle3->SetVisible(false);
 
     const ButtonColumn gc = buttonColumn(r, {"amenu", "Image2", "Image23", "Image24", "Text7",
@@ -42,8 +43,9 @@ void FormControls::BuildGlobePage() {
     Image3 = gc.zoomIn;
     Image4 = gc.zoomOut;
 
-    Text1 = text(r, "Text1", 28, 462, 320, 34, 13);
-    Image45 = button(r, "Image45", 352, 458, ButtonIcon::Ticker);
+    // The ticker's button opens the status line; the line's text follows it.
+    Image45 = button(r, "Image45", 28, 463, ButtonIcon::Ticker, 32);
+    Text1 = text(r, "Text1", 64, 462, 284, 34, 13);
     const BottomPanel gp = bottomPanel(
         r, Viewport3D1,
         {"Rectangle5", "Image7", "Image8", "Image43", "Text5", "Image29", "Text15", "TimeOfDay1"});

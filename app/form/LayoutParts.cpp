@@ -17,9 +17,17 @@ kit::TextNode* text(kit::Node* parent, const char* name, double x, double y, dou
     return t;
 }
 
-kit::ImageNode* button(kit::Node* parent, const char* name, double x, double y, ButtonIcon icon) {
-    auto* b = place<kit::ImageNode>(parent, name, x, y, 40, 40);
-    b->SetBitmap(MakeButtonIcon(icon));
+kit::TextNode* verticalText(kit::Node* parent, const char* name) {
+    kit::TextNode* t = text(parent, name, 0, 0, 1200, 32, 12, kit::TextAlign::Center);
+    t->SetWordWrap(false);
+    t->SetRotationAngle(-90);
+    return t;
+}
+
+kit::ImageNode* button(kit::Node* parent, const char* name, double x, double y, ButtonIcon icon,
+                       int side) {
+    auto* b = place<kit::ImageNode>(parent, name, x, y, side, side);
+    b->SetBitmap(MakeButtonIcon(icon, side));
     b->SetOpacity(0.5);
     return b;
 }

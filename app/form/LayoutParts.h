@@ -35,8 +35,12 @@ T* place(kit::Node* parent, const char* name, double x, double y, double w, doub
 
 kit::TextNode* text(kit::Node* parent, const char* name, double x, double y, double w, double h,
                     double size = 14, kit::TextAlign horz = kit::TextAlign::Leading);
-// A 40-pixel button, dimmed until the pointer is over it.
-kit::ImageNode* button(kit::Node* parent, const char* name, double x, double y, ButtonIcon icon);
+// A line of text turned to read upward along the left edge, one line in a box
+// long enough for the longest text at any window height (the layout places it).
+kit::TextNode* verticalText(kit::Node* parent, const char* name);
+// A button (40 pixels unless told), dimmed until the pointer is over it.
+kit::ImageNode* button(kit::Node* parent, const char* name, double x, double y, ButtonIcon icon,
+                       int side = 40);
 kit::ImageNode* picture(kit::Node* parent, const char* name, double x, double y, double w,
                         double h);
 kit::RectangleNode* box(kit::Node* parent, const char* name, double x, double y, double w, double h,

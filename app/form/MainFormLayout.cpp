@@ -25,7 +25,10 @@ void TForm1::CreateControls() {
                   "background: #1a1a1a; }"
                   "QCheckBox::indicator:checked { background: #e8e8e8; border-color: #e8e8e8; }"
                   "QCheckBox::indicator:disabled { border-color: #444; }"
-                  "QCheckBox:disabled { color: #666; }");
+                  "QCheckBox:disabled { color: #666; }"
+                  // The calendar heads its weekdays on the views' alternate
+                  // ground, which is light unless it is set.
+                  "QCalendarWidget QAbstractItemView { alternate-background-color: #1a1a1a; }");
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     TabControl1 = new QTabWidget(this);

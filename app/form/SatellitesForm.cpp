@@ -3,6 +3,7 @@
 // forwards to it.
 
 #include "app/DataFiles.h"
+#include "app/Links.h"
 #include "app/Services.h"
 #include "app/form/TForm1.h"
 #include "satellites/form/SatellitesPanel.h"
@@ -38,7 +39,9 @@ void TForm1::CreateSatellitesPanel() {
     hooks.providerRoot = [] { return Services().TLEProvider; };
     hooks.userAgent = [] { return Services().UserAgent; };
     hooks.tleQuery = [](const QString& name) { return DefaultTLEQuery(name); };
-    hooks.satelliteInfoPage = [] { return Services().SatelliteInfo; };
+    hooks.satelliteInfoLink = [](int id) {
+        return SatelliteInfoLink(Services().SatelliteInfo, id);
+    };
     SatellitePanel = std::make_unique<SatellitesPanel>(controls, state, std::move(hooks));
 
     CheckSatellites->OnChange = [this](QObject* s) { CheckSatellitesChange(s); };

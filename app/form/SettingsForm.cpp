@@ -3,6 +3,8 @@
 #include "app/form/TForm1.h"
 #include "app/panels/SettingsPanel.h"
 
+#include <QWindow>
+
 void TForm1::CreateSettingsPanel() {
     SettingsControls controls{*ComboBoxSite,      *ShowTerminator, *ShowPaxton, *CheckSatellites,
                               *ShowAllSatellites, *CheckRockets,   *EditTLE,    *ComboBoxRockets,
@@ -14,8 +16,13 @@ void TForm1::CreateSettingsPanel() {
     hooks.SetMagneticPoles = [this](int epochIndex) { SetMagneticPoles(epochIndex); };
     hooks.CameraDistance = [this] { return CameraDistance(); };
     hooks.SetCameraDistance = [this](double z) { SetCameraDistance(z); };
-    hooks.WindowGeometry = [this] { return geometry(); };
-    hooks.SetWindowGeometry = [this](const QRect& g) { setGeometry(g); };
+    hooks.WindowGeometry = [this] { return QRect(frameGeometry().topLeft(), size()); };
+    hooks.SetWindowGeometry = [this](const QRect& g) { ResizeKeepingFrame(g.size(), g.topLeft()); };
+    hooks.FrameMargins = [this] {
+        const QRect frame = frameGeometry(), client = geometry();
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    };
     Settings =
         std::make_unique<SettingsPanel>(controls,
                                         SettingsState{Shared.Sites, Shared.Shell, Shared.Forecast,
@@ -41,6 +48,21 @@ void TForm1::ApplySettingsDefaults() {
 }
 void TForm1::ApplyFormGeometry(int top, int left, int width, int height) {
     Settings->ApplyFormGeometry(top, left, width, height);
+}
+void TForm1::ResizeKeepingFrame(const QSize& client, QPoint frameCorner) {
+    resize(client);
+    // A resize of a window the system already has places its client at the
+    // old corner, and a title bar drawn later would go above it; the frame's
+    // position makes the window manager put the frame's corner there.
+    if (QWindow* w = windowHandle())
+        w->setFramePosition(frameCorner);
+    else
+        move(frameCorner);
+}
+void TForm1::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (Settings)
+        Settings->FormMoved();
 }
 void TForm1::ReadSettings(const QString& path) {
     Settings->ReadSettings(path);

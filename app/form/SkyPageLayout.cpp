@@ -21,6 +21,7 @@ void FormControls::BuildSkyPage() {
     Image14 = picture(Rectangle2, "Image14", 0, 50, 400, 400);
     Image14->SetHitTest(false);
     Image6 = picture(Rectangle2, "Image6", 0, 50, 400, 400);
+    Image6->SetCursor(Qt::CrossCursor); // a click picks what lies there
     Image65 = picture(Rectangle2, "Image65", 0, 50, 400, 400);
     Image65->SetHitTest(false);
     // The info boxes move, scale and turn with the picture they describe.
@@ -39,9 +40,8 @@ void FormControls::BuildSkyPage() {
     Rectangle4 = infoBox(Image6, "Rectangle4", "Text12", Text12);
     RecText1 = text(r, "RecText1", 28, 4, 300, 34);
     RecText2 = text(r, "RecText2", 28, 38, 300, 34);
-    Rectext6 = text(r, "Rectext6", 0, 0, 200, 20, 12, kit::TextAlign::Center);
+    Rectext6 = verticalText(r, "Rectext6");
     Rectext6->SetText("-Sky conditions -");
-    Rectext6->SetRotationAngle(-90);
 
     const ButtonColumn sc = buttonColumn(r, {"Menu2", "Image22", "Image25", "Image26", "Text8",
                                              "Image52", "Image28", "Image21", "Image20"});

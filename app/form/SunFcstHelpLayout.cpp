@@ -2,6 +2,7 @@
 
 #include "app/form/FormControls.h"
 #include "app/form/LayoutParts.h"
+#include "kit/widgets/FileTextBrowser.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,6 +14,7 @@ void FormControls::BuildSunFcstHelpPages() {
     SunHost = paintedPage(TabItem7, "TabItem7", "SunHost");
     Rectangle7 = box(SunHost->Root(), "Rectangle7", 0, 0, 350, 600, Black);
     Image59 = picture(Rectangle7, "Image59", 0, 0, 350, 525);
+    Image59->SetCursor(Qt::CrossCursor); // a click picks a time
     Image66 = picture(Rectangle7, "Image66", 0, 0, 10, 10);
     Image66->SetOpacity(0);
     Rectangle9 = box(SunHost->Root(), "Rectangle9", 350, 0, 50, 60, 0x00000000);
@@ -31,7 +33,7 @@ void FormControls::BuildSunFcstHelpPages() {
     Label56 = new QLabel("Loads information ...");
     Label56->setObjectName("Label56");
     hl->addWidget(Label56);
-    WebBrowser1 = new QTextBrowser;
+    WebBrowser1 = new kit::FileTextBrowser;
     WebBrowser1->setObjectName("WebBrowser1");
     // The page's own anchors are followed; it holds no outside links.
     WebBrowser1->setOpenExternalLinks(false);

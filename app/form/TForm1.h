@@ -434,6 +434,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    // A new client size, the frame's top-left corner where it is asked for.
+    void ResizeKeepingFrame(const QSize& client, QPoint frameCorner);
 
 private:
     void CreateControls();

@@ -1,7 +1,10 @@
 #pragma once
 // Scaling the layout to the window: lists and button columns by the fitting
 // scale, texts and panels by the damped one, columns kept at the right edge.
-// The window is never smaller than its minimum client size.
+// The bottom panels run the width of the window, the SUN plot and the FCST
+// chart fill their page beside the column in their own shape, and the SKY
+// compass stays beside the view. The window is never smaller than its minimum
+// client size.
 
 #include "app/LayoutScales.h"
 #include "app/ShellState.h"
@@ -32,6 +35,8 @@ struct ResizeControls {
     kit::Node& Text9;
     kit::TextNode& Text10; // vertical, along the left edge
     kit::Node& Rectangle5;
+    kit::Node& Image29; // the bottom panel's "now" button and time, at its right end
+    kit::Node& Text15;
     kit::Node& Image45;
     kit::Node& HintText;
     kit::Node& Rectangle3;
@@ -43,6 +48,7 @@ struct ResizeControls {
     kit::Node& Image62;
     kit::Node& Image63;
     kit::Node& Image64;
+    kit::Node& Image51;
     kit::Node& RecText1;
     kit::Node& RecText2;
     kit::Node& RecText4;
@@ -52,11 +58,15 @@ struct ResizeControls {
     kit::Node& Rectangle2;
     kit::Node& Rectangle4;
     kit::Node& Rectangle6;
+    kit::Node& Image30;
+    kit::Node& Text16;
     kit::Node& Image12;
     QWidget& ArcDial1;
     QWidget& TimeOfDay2;
     // FCST
     kit::Node& Rectangle8;
+    kit::Node& Image58;
+    kit::Node& Text18;
     kit::Node& Rectangle10;
     // SUN
     kit::Node& Rectangle7;

@@ -61,11 +61,12 @@ void SettingsPanel::ReadLocations(const QString& path) {
 }
 
 void SettingsPanel::ApplySettings(const SettingsRecord& r) {
-    const int site = r.siteIndex >= c.ComboBoxSite.Count() ? 0 : r.siteIndex;
-    if (site < 0)
-        throw SettingsApplyError("no such site");
+    // A run without sites saves no selection (-1); the other lines are as good
+    // as ever, so an index that names no site falls back to the first one and
+    // never costs the rest of the file.
+    const bool noSuchSite = r.siteIndex < 0 || r.siteIndex >= c.ComboBoxSite.Count();
     if (c.ComboBoxSite.Count() > 0)
-        c.ComboBoxSite.SetItemIndex(site);
+        c.ComboBoxSite.SetItemIndex(noSuchSite ? 0 : r.siteIndex);
     s.Shell.TourAtStart = r.tourAtStart;
     s.Forecast.CurrentKp = r.currentKp;
     c.ShowTerminator.SetChecked(r.showTerminator);
@@ -122,11 +123,34 @@ void SettingsPanel::ApplySettingsDefaults() {
     s.Satellites.TLEURL = DefaultTLEQuery("ISS");
 }
 
-void SettingsPanel::ApplyFormGeometry(int top, int left, int width, int height) {
+namespace {
+QList<QRect> availableScreens() {
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens << screen->availableGeometry();
-    h.SetWindowGeometry(PlaceOnScreen(QRect(left, top, width, height), screens));
+    return screens;
+}
+} // namespace
+
+void SettingsPanel::ApplyFormGeometry(int top, int left, int width, int height) {
+    const QMargins frame = h.FrameMargins();
+    const QRect placed = PlaceOnScreen(QRect(left, top, width, height), availableScreens(), frame);
+    m_frameCorner = frame.isNull() ? std::optional<QPoint>(placed.topLeft()) : std::nullopt;
+    h.SetWindowGeometry(placed);
+}
+
+void SettingsPanel::FormMoved() {
+    const QMargins frame = h.FrameMargins();
+    if (!m_frameCorner || frame.isNull())
+        return;
+    // The window manager may report passing places while it frames the
+    // window: the corner applied is the reference, not where it stands now.
+    const QRect now = h.WindowGeometry();
+    const QRect placed =
+        PlaceOnScreen(QRect(*m_frameCorner, now.size()), availableScreens(), frame);
+    m_frameCorner.reset();
+    if (placed != now)
+        h.SetWindowGeometry(placed);
 }
 
 void SettingsPanel::ReadSettings(const QString& path) {

@@ -11,10 +11,12 @@
 #include "kit/widgets/Label.h"
 
 #include <QLineEdit>
+#include <QMargins>
 #include <QRect>
 #include <QStackedWidget>
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct SettingsControls {
     kit::ComboBox& ComboBoxSite;
@@ -47,8 +49,12 @@ struct SettingsHooks {
     std::function<void(int epochIndex)> SetMagneticPoles;
     std::function<double()> CameraDistance;
     std::function<void(double)> SetCameraDistance;
+    // The window as the settings keep it: its frame's top-left corner and its
+    // client size (app/WindowPlacement.h).
     std::function<QRect()> WindowGeometry;
     std::function<void(const QRect&)> SetWindowGeometry;
+    // What the window manager puts round the client; none before it framed it.
+    std::function<QMargins()> FrameMargins;
 };
 
 class SettingsPanel {
@@ -71,11 +77,17 @@ public:
     void WriteForecastFiles();
     void WriteKpFile();
 
-    // Throws when a value of s has no place in its control.
+    // Throws when a value of s has no place in its control; a site index that
+    // names no site selects the first site instead (none when there are none).
     void ApplySettings(const SettingsRecord& s);
     void ApplySettingsDefaults();
-    // The stored place and size, moved onto a screen the window can be seen on.
+    // The stored place (the frame's corner) and client size, moved onto a
+    // screen the window can be seen on.
     void ApplyFormGeometry(int top, int left, int width, int height);
+    // The window moved: the first time its frame is known, the restored place
+    // is worked out again with the frame's size, so the title bar is on the
+    // screen too.
+    void FormMoved();
 
     // The two settings pages' buttons between them.
     void ListBoxItem16Click(); // to "Advanced"
@@ -85,4 +97,7 @@ private:
     SettingsControls c;
     SettingsState s;
     SettingsHooks h;
+    // The frame's corner applied from the settings, until the window manager
+    // has framed the window: with the frame's size known it may have to move.
+    std::optional<QPoint> m_frameCorner;
 };

@@ -112,9 +112,13 @@ void BodiesPanel::ShootWithLaser(double x, double y) {
     // The view projects into logical pixels, the ones the click comes in: on a
     // screen with a device pixel ratio both are already in the same units.
     const kit::ScreenProjection projection = c.viewport.screenProjection();
-    const TStars star =
-        PickStar(StarList, x, y, w, hgt, s.siderealTime, c.globe.Aster->scale().x / 2.0,
-                 [&projection](const kit::Vec3& p) { return projection.map(p); });
+    const kit::Object3D* eye = c.viewport.scene().camera();
+    const SightLine sight{eye ? eye->absolutePosition() : kit::Vec3{},
+                          c.globe.SphereEarth->absolutePosition(),
+                          c.globe.SphereEarth->scale().x / 2.0};
+    const TStars star = PickStar(
+        StarList, x, y, w, hgt, s.siderealTime, c.globe.Aster->scale().x / 2.0,
+        [&projection](const kit::Vec3& p) { return projection.map(p); }, sight);
     if (!star)
         return;
     const kit::Vec3 p = StarScenePoint(star->Info, s.siderealTime, c.globe.Aster->scale().x / 2.0);

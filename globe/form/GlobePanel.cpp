@@ -201,8 +201,8 @@ void GlobePanel::RepaintGlobe() {
 // ---- textures and lighting: installation into the data folder, the user's
 // own Earth picture (F1), F11 and F12 ----
 
-void GlobePanel::LoadTextures() {
-    m_scene.LoadTextures(m_hooks.dataFolder());
+QStringList GlobePanel::LoadTextures() {
+    return m_scene.LoadTextures(m_hooks.dataFolder());
 }
 
 void GlobePanel::LoadCustomEarthTexture() {

@@ -89,7 +89,8 @@ public:
     void PlaceBall5(double x, double y, double z);
     void RepaintGlobe();
 
-    void LoadTextures();
+    // The paths of the pictures that are there but cannot be read.
+    QStringList LoadTextures();
     void LoadCustomEarthTexture();
     void LightAllBodies();
     void NormalLighting();

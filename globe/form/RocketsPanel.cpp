@@ -16,21 +16,9 @@ namespace kvl {
 
 namespace {
 
-constexpr std::array<const char*, 19> kRocketResources = {
-    "CAPER2", "CREX1",  "CREX2",     "CREX2A",    "CREX2A_NOM", "CHI",   "ICI2",
-    "ICI3",   "ICI5",   "RENU2",     "SCIFER2",   "SERSIO",     "SS520", "SS5203",
-    "TRICE1", "TRICE2", "VISIONS2A", "VISIONS2B", "RENU3"};
-
 constexpr const char* kReleaseFlight = "CREX2A_NOM";
-constexpr const char* kReleasePoints = "CREX2AP_NOM";
 
 } // namespace
-
-QString RocketResourceName(int itemIndex) {
-    if (itemIndex < 0 || itemIndex >= int(kRocketResources.size()))
-        return QString();
-    return QString::fromLatin1(kRocketResources[size_t(itemIndex)]);
-}
 
 RocketsPanel::RocketsPanel(const RocketsControls& controls, const RocketsState& state,
                            RocketsHooks hooks)
@@ -106,7 +94,7 @@ void RocketsPanel::ComboBoxRocketsChange() {
         s.rocketLoaded = true;
         c.ComboBoxRockets->setEnabled(true);
         c.CheckRockets->setEnabled(true);
-        if (s.rocketName == kReleaseFlight && !readFlightFile(kReleasePoints, true))
+        if (s.rocketName == kReleaseFlight && !readFlightFile(RocketReleasePointsName, true))
             s.rocketLoaded = false;
     }
     if (s.rocketLoaded)

@@ -4,6 +4,7 @@
 // that the globe's frame and the sky view draw.
 
 #include "app/ShellState.h"
+#include "globe/RocketTrajectory.h"
 
 #include <QString>
 #include <functional>
@@ -30,10 +31,6 @@ struct RocketsHooks {
     std::function<QString()> dataFolder; // without a trailing separator
     std::function<void()> repaintGlobe;
 };
-
-// The resource and file name (without ".txt") of an item of the box, or the
-// empty text for an index outside it.
-QString RocketResourceName(int itemIndex);
 
 class RocketsPanel {
 public:

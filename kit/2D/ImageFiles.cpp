@@ -1,10 +1,10 @@
 #include "kit/2D/ImageFiles.h"
 
 #include "kit/rtl/AtomicFile.h"
+#include "kit/rtl/BoundedRead.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -13,10 +13,14 @@
 namespace kit {
 
 QImage LoadImageFile(const QString& path) {
-    QImageReader reader(path);
+    QByteArray bytes;
+    if (ReadRegularFile(path, PictureFileBound, bytes) != BoundedRead::Read)
+        return {};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    QImage img = reader.read();
-    return img;
+    return reader.read();
 }
 
 QByteArray EncodeImageFile(const QImage& image, const QString& path, int quality) {
@@ -57,11 +61,11 @@ bool SaveImageFile(const QImage& image, const QString& path, int quality) {
 }
 
 bool ReinstallIfCutOff(const QImage& picture, const QString& path) {
-    QFile existing(path);
-    if (!existing.open(QIODevice::ReadOnly))
+    // A file that cannot be read, or is no regular file, may be anything:
+    // only bytes actually read can show a cut-off copy.
+    QByteArray have;
+    if (ReadRegularFile(path, PictureFileBound, have) != BoundedRead::Read)
         return false;
-    const QByteArray have = existing.readAll();
-    existing.close();
     const QByteArray whole = EncodeImageFile(picture, path);
     if (whole.isEmpty() || have.size() >= whole.size() || !whole.startsWith(have))
         return false;

@@ -10,7 +10,8 @@
 namespace kit {
 
 // The picture of a PNG or JPEG file (recognised by its content), or a null
-// image when the file is missing or unreadable.
+// image when the file is missing or unreadable, no regular file or larger
+// than PictureFileBound.
 QImage LoadImageFile(const QString& path);
 
 // The bytes SaveImageFile writes for a picture; empty for another extension.

@@ -23,6 +23,8 @@
 // A node without HitTest is transparent to the mouse but its children are not.
 // Opacity plays no part: a node at opacity 0 still takes the mouse. A disabled
 // node and its subtree are transparent to the mouse (they are still painted).
+// The pointer takes the Cursor of the node it is over, so a picture that picks
+// where it is clicked can say so before the click.
 // Handler coordinates are in the node's own frame, unscaled and unturned, so a
 // point of a turned, zoomed picture keeps its coordinates wherever it is shown.
 // Which handler runs when is documented with the handlers below and in
@@ -107,6 +109,9 @@ public:
     bool AbsoluteEnabled() const;
     bool HitTest() const { return m_hitTest; }
     void SetHitTest(bool h) { m_hitTest = h; }
+    // The pointer's shape while the node is the one under it.
+    Qt::CursorShape Cursor() const { return m_cursor; }
+    void SetCursor(Qt::CursorShape c) { m_cursor = c; }
     // Clips the painting and the mouse of the children to the node's box.
     bool ClipChildren() const { return m_clipChildren; }
     void SetClipChildren(bool c);
@@ -217,6 +222,7 @@ private:
     bool m_hitTest = true;
     bool m_clipChildren = false;
     bool m_mouseOver = false;
+    Qt::CursorShape m_cursor = Qt::ArrowCursor;
     std::function<void(const QRectF&)> m_repaintHook;
 };
 

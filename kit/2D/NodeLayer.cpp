@@ -46,6 +46,7 @@ void NodeLayer::Attach(QWidget* widget) {
     if (m_widget)
         m_widget->removeEventFilter(this);
     m_widget = widget;
+    m_showsNodeCursor = false;
     if (!widget) {
         m_root->SetRepaintHook({});
         return;
@@ -94,6 +95,30 @@ void NodeLayer::setHover(Node* n) {
         if (next->OnMouseEnter)
             next->OnMouseEnter(next);
     }
+    showCursor();
+}
+
+void NodeLayer::showCursor() {
+    if (!m_widget)
+        return;
+    if (Node* n = m_hovered) {
+        if (!m_showsNodeCursor) {
+            m_widgetCursor.reset();
+            if (m_widget->testAttribute(Qt::WA_SetCursor))
+                m_widgetCursor = m_widget->cursor();
+            m_showsNodeCursor = true;
+        }
+        if (m_widget->cursor().shape() != n->Cursor())
+            m_widget->setCursor(n->Cursor());
+        return;
+    }
+    if (!m_showsNodeCursor)
+        return;
+    m_showsNodeCursor = false;
+    if (m_widgetCursor)
+        m_widget->setCursor(*m_widgetCursor);
+    else
+        m_widget->unsetCursor();
 }
 
 void NodeLayer::release(Qt::MouseButtons held) {
@@ -164,6 +189,8 @@ bool NodeLayer::MouseMove(QPointF pos, Qt::MouseButtons held, Qt::KeyboardModifi
         return taken;
     Node* n = NodeAt(pos);
     setHover(n);
+    // A cursor changed while the pointer rests on its node shows at the next move.
+    showCursor();
     if (n && m_hovered == n) {
         if (n->OnMouseMove) {
             const QPointF l = localOf(n, pos);

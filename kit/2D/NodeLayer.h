@@ -20,7 +20,9 @@
 // the hovered node, with leave and enter handlers run on a change), else to
 // the Fallback, else to the widget. The wheel goes to the node under the
 // pointer and up its ancestors until a handler sets handled, else to the
-// Fallback, else to the widget. A double click reaches a node as a press
+// Fallback, else to the widget. Over a node the widget shows the node's
+// cursor; off the nodes it gets back the cursor it had (which the Fallback's
+// scene may set for what it hovers). A double click reaches a node as a press
 // followed by OnDblClick, and its release runs no OnClick.
 //
 // The input functions below are what the attached widget's events call; tests
@@ -30,11 +32,13 @@
 #include "kit/2D/Node.h"
 #include "kit/2D/PointerEvent.h"
 
+#include <QCursor>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -83,6 +87,8 @@ protected:
 private:
     enum class Owner { None, Node, Fallback, View };
     void setHover(Node* n);
+    // The widget's cursor: the hovered node's, else the one the widget had.
+    void showCursor();
     bool toFallback(const PointerEvent& e) const { return Fallback && Fallback(e); }
     void release(Qt::MouseButtons held);
     // Down and Move to whoever has the mouse; false when nobody has it.
@@ -94,6 +100,9 @@ private:
     QPointer<Node> m_hovered;
     Owner m_owner = Owner::None;
     bool m_doublePress = false;
+    // The widget's own cursor, kept while a node's is shown.
+    bool m_showsNodeCursor = false;
+    std::optional<QCursor> m_widgetCursor;
 };
 
 } // namespace kit

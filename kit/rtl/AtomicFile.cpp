@@ -1,5 +1,7 @@
 #include "kit/rtl/AtomicFile.h"
 
+#include "kit/rtl/BoundedRead.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +77,8 @@ void syncFolder(const QByteArray& folder) {
 } // namespace
 
 QString FileError::text() const {
+    if (code == NotRegularFileError)
+        return QStringLiteral("Not a regular file");
     return code == 0 ? QString() : QString::fromLocal8Bit(std::strerror(code));
 }
 
@@ -95,6 +99,11 @@ bool WriteFileAtomic(const QString& path, const QByteArray& bytes, FileError* er
 
     const QByteArray targetName = QFile::encodeName(info.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(info.absolutePath());
+    // A pipe or a device by the file's name (or at the end of its link) is
+    // someone's on purpose: a regular file renamed over it would end that.
+    struct stat existing = {};
+    if (::stat(targetName.constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return fail(S_ISDIR(existing.st_mode) ? EISDIR : NotRegularFileError);
     QByteArray tempName;
     int code = injected(path, WriteStage::Create);
     const int fd =

@@ -20,9 +20,11 @@ struct FileError {
 };
 
 // Replaces the file at path with bytes (a symbolic link keeps pointing at the
-// file it names, which is replaced). Creates missing folders. True only when
-// every step succeeded; otherwise the old file is untouched, the temporary file
-// is gone and *error says why.
+// file it names, which is replaced). Creates missing folders. Only a regular
+// file is replaced: a folder, pipe or device by that name is left as it is
+// and refused (EISDIR, NotRegularFileError). True only when every step
+// succeeded; otherwise the old file is untouched, the temporary file is gone
+// and *error says why.
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes, FileError* error = nullptr);
 
 // Test seam: called at each step of every replacement; a non-zero error number

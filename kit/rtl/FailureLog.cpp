@@ -34,6 +34,11 @@ void ReportSuccess(const QString& step) {
     failingSteps().remove(step);
 }
 
+void ForgetReportedFailures() {
+    QMutexLocker lock(&failingMutex());
+    failingSteps().clear();
+}
+
 QString CurrentExceptionText() {
     try {
         throw;

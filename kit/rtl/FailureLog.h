@@ -17,6 +17,9 @@ namespace kit {
 void ReportFailure(const QString& step, const QString& reason);
 // The named step succeeded: its next failure is reported again.
 void ReportSuccess(const QString& step);
+// Forgets every step reported as failing, so that the next failure of each
+// is reported: a new start in one process (each test of a test program).
+void ForgetReportedFailures();
 // The reason text of the exception being handled (inside a catch block).
 QString CurrentExceptionText();
 

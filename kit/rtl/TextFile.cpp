@@ -1,14 +1,12 @@
 #include "kit/rtl/TextFile.h"
 
+#include "kit/rtl/BoundedRead.h"
 #include "kit/rtl/NumberFormat.h"
 
 #include <QFile>
 #include <QTextCodec>
 #include <array>
 #include <atomic>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace kit {
 
@@ -89,36 +87,15 @@ QStringList SplitLines(const QString& text) {
 
 ReadOutcome ReadAnsiFile(const QString& path, QStringList& lines, FileError* error) {
     lines.clear();
-    const auto outcome = [error](ReadOutcome o, int code) {
-        if (error)
-            error->code = code;
-        return o;
-    };
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int code = errno;
-        return outcome(code == ENOENT || code == ENOTDIR ? ReadOutcome::Missing
-                                                         : ReadOutcome::Unreadable,
-                       code);
-    }
     QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int code = errno;
-            ::close(fd);
-            return outcome(ReadOutcome::Unreadable, code);
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, n);
-    }
-    ::close(fd);
+    int code = 0;
+    const BoundedRead r = ReadRegularFile(path, DataFileBound, bytes, &code);
+    if (error)
+        error->code = code;
+    if (r != BoundedRead::Read)
+        return r == BoundedRead::Missing ? ReadOutcome::Missing : ReadOutcome::Unreadable;
     lines = SplitLines(DecodeAnsi(bytes));
-    return outcome(ReadOutcome::Read, 0);
+    return ReadOutcome::Read;
 }
 
 bool ReadAnsiLines(const QString& path, QStringList& lines) {

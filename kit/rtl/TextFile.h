@@ -18,8 +18,9 @@ QByteArray EncodeAnsi(const QString& text);
 QStringList SplitLines(const QString& text);
 
 // What reading a whole file found. A file that is there but whose bytes could
-// not be read (no permission, an I/O error) is not the same as no file: the
-// caller must not take it for empty and write its own over it.
+// not be read (no permission, an I/O error, not a regular file, larger than
+// DataFileBound) is not the same as no file: the caller must not take it for
+// empty and write its own over it.
 enum class ReadOutcome { Read, Missing, Unreadable };
 ReadOutcome ReadAnsiFile(const QString& path, QStringList& lines, FileError* error = nullptr);
 // Reads a whole file as ANSI lines. False (and no lines) when it cannot be read.

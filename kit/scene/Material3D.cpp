@@ -1,8 +1,8 @@
 #include "kit/scene/Material3D.h"
 
+#include "kit/rtl/BoundedRead.h"
 #include "kit/scene/Scene3D.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <atomic>
 
@@ -72,10 +72,9 @@ bool Material3D::setTexture(const QImage& image) {
 }
 
 bool Material3D::loadTexture(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (ReadRegularFile(path, PictureFileBound, bytes) != BoundedRead::Read)
         return false;
-    const QByteArray bytes = file.readAll();
     const QByteArray format = QFileInfo(path).suffix().toLatin1();
     // Decoded now, so a file that is no picture leaves the old one in place.
     const QImage img = TextureImage::decode(bytes, format);

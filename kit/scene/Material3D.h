@@ -54,7 +54,8 @@ public:
     bool hasTexture() const { return !m_texture.isNull(); }
     // A null image is refused and the old picture stays.
     bool setTexture(const QImage& image);
-    // Loads a picture file; on any failure the old picture stays.
+    // Loads a picture file (a regular file up to PictureFileBound); on any
+    // failure the old picture stays.
     bool loadTexture(const QString& path);
     // The bytes of a picture file known to be good (built in). Soon: decoded
     // on a worker from now on, for a picture drawn at once; WhenDrawn: decoded

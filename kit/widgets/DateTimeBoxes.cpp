@@ -11,9 +11,11 @@ DateBox::DateBox(QWidget* parent)
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(m_check);
     l->addWidget(m_edit, 1);
-    m_edit->setDisplayFormat("dd.MM.yyyy");
+    // The short date; the year's century is still reached by stepping the
+    // year past 99 or 00 and by the calendar, whose header shows all four digits.
+    m_edit->setDisplayFormat("dd.MM.yy");
     m_edit->setCalendarPopup(true);
-    m_edit->setMinimumDate(QDate(1900, 1, 1));
+    m_edit->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     connect(m_edit, &QDateEdit::dateChanged, this, [this](const QDate&) {
         if (OnChange)
             OnChange(this);

@@ -316,7 +316,10 @@ void SatellitesPanel::UpdateSatellites(TDateTime ut, double latitude, double lon
             PropagateSatellite(*p, moment, &where);
             // Each property is set once to where it ends: with thousands of
             // marks every change the scene hears of costs.
-            const bool picked = p->index == st.SelectedSatellite && s.pickedKind == pkSatellite;
+            // One with no position at all (too far from its epoch) is not
+            // shown even when picked, nor followed.
+            const bool picked = p->index == st.SelectedSatellite && s.pickedKind == pkSatellite &&
+                                !std::isnan(p->Altitude);
             // A propagation that gave no position leaves where it was not put.
             const bool placed = p->Altitude > 0 && where.distance > 0;
             const bool shown = picked || (placed && showAll);
@@ -438,8 +441,8 @@ void SatellitesPanel::SatelliteMouseDown(kit::Object3D* sender, double x, double
     c.HintText.SetVisible(true);
     c.ComboBoxSatellites.SetItemIndex(s.satellites.SelectedSatellite);
     c.Image2.SetOpacity(1);
-    if (h.satelliteInfoPage)
-        s.infoLink = h.satelliteInfoPage() + QString::number(sat->NORADID);
+    if (h.satelliteInfoLink)
+        s.infoLink = h.satelliteInfoLink(sat->NORADID);
     MakeGroundTrack(s.universalTime);
 }
 

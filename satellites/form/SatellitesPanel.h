@@ -79,8 +79,8 @@ struct SatelliteHooks {
     std::function<QString()> dataFolder;   // without a trailing separator
     std::function<QString()> providerRoot; // the element-set provider's base address
     std::function<QString()> userAgent;
-    std::function<QString(const QString& name)> tleQuery; // the query address of a name
-    std::function<QString()> satelliteInfoPage;           // the address the catalogue number ends
+    std::function<QString(const QString& name)> tleQuery;  // the query address of a name
+    std::function<QString(int noradId)> satelliteInfoLink; // the information page of a number
     // A close of the window waits for the load: the load then stops early.
     std::function<bool()> closeAsked;
 };

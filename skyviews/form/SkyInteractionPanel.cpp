@@ -10,6 +10,7 @@
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/ComboBox.h"
 #include "skyviews/SkyColoru.h"
+#include "skyviews/SkyTabLayout.h"
 #include "stars/Stars.h"
 
 #include <QDial>
@@ -151,13 +152,12 @@ void SkyInteractionPanel::SkyZoomGesture(const kit::Gesture3D& gesture) {
 
 void SkyInteractionPanel::Image12Click() {
     s.userInteracting = false;
-    const double side = c.Rectangle2->Width();
-    const QPointF at(0, (c.Rectangle2->Height() - side) / 2 - 24);
+    const QRectF box = SkyResetBox(QSizeF(c.Rectangle2->Width(), c.Rectangle2->Height()));
     for (kit::Node* n : {static_cast<kit::Node*>(c.Image6), static_cast<kit::Node*>(c.Image65),
                          static_cast<kit::Node*>(c.Image14), static_cast<kit::Node*>(c.Image13)}) {
         n->SetScale(1, 1);
-        n->SetSize(side, side);
-        n->SetPosition(at);
+        n->SetSize(box.width(), box.height());
+        n->SetPosition(box.topLeft());
     }
     Pointer.DialGrabOffset = 0;
     SetDialValue(0);

@@ -1,6 +1,7 @@
 #include "app/DataFiles.h"
 #include "app/SiteRules.h"
 #include "kit/rtl/NumberFormat.h"
+#include "tests/app/SettingsFixtures.h"
 #include "tests/support/TestEnv.h"
 
 #include <QFile>
@@ -39,36 +40,10 @@ TEST(SettingsFile, BuiltInCopyReadsAsShipped) {
 }
 
 TEST(SettingsFile, WriteThenReadKeepsEveryFieldToItsPrecision) {
-    SettingsRecord s;
-    s.siteIndex = 7;
-    s.tourAtStart = 1;
+    SettingsRecord s = AUsersSettings();
     s.currentKp = 5.666;
-    s.showTerminator = true;
-    s.forecastIssueTime = 46021.5208333333;
     s.lastTLEDownloadUTC = 46020.123456789;
-    s.kpForecastNow = 4.33;
-    s.kpForecast3h = 5.67;
-    s.kpForecast6h = 2.0;
-    s.skyPickedBody = 3;
-    s.pickedStar = 8890;
-    s.selectedSatellite = 2;
-    s.pickedKind = 2;
-    s.pickedBody = 5;
-    s.forecastCounter = 12;
-    s.showPaxton = true;
-    s.checkSatellites = true;
-    s.checkRockets = true;
-    s.formTop = 40;
     s.formLeft = -3;
-    s.formClientWidth = 400;
-    s.formClientHeight = 649;
-    s.editTLE = "NOAA 19";
-    s.rocketIndex = 18;
-    s.magEpochIndex = 3;
-    s.image34Tag = 0;
-    s.image52Tag = 1;
-    s.ovalsIndex = 1;
-    s.deviceToken = "abc";
     const QStringList lines = FormatSettings(s);
     ASSERT_EQ(lines.size(), 30);
     EXPECT_EQ(lines[2], QString("5.67"));
@@ -98,6 +73,32 @@ TEST(SettingsFile, ShortFileReadsMissingLinesAsZeroOrEmpty) {
     EXPECT_EQ(r.editTLE, QString());
     EXPECT_EQ(r.formClientWidth, 0);
     EXPECT_EQ(r.deviceToken, QString());
+}
+
+// A hand-edited Kp line takes the nearest end of the scale; NaN stands for no
+// number at all and reads as 0. The other three Kp lines stay as they were.
+TEST(SettingsFile, KpLinesAreHeldToTheScale) {
+    const struct {
+        const char* text;
+        double kp;
+    } cases[] = {{"nan", 0},  {"-nan", 0},   {"1e999", 9}, {"-1e999", 0}, {"INF", 9},    {"-5", 0},
+                 {"9.01", 9}, {"1E+308", 9}, {"0.00", 0},  {"9.00", 9},   {"4.33", 4.33}};
+    SettingsRecord base;
+    base.currentKp = base.kpForecastNow = base.kpForecast3h = base.kpForecast6h = 2.5;
+    const auto kpOf = [](const SettingsRecord& r) {
+        return std::array<double, 4>{r.currentKp, r.kpForecastNow, r.kpForecast3h, r.kpForecast6h};
+    };
+    const int kpLines[] = {2, 6, 7, 8}; // 0-based
+    for (int k = 0; k < 4; ++k) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "line " << kpLines[k] + 1 << " = " << c.text);
+            QStringList lines = FormatSettings(base);
+            lines[kpLines[k]] = c.text;
+            const std::array<double, 4> kp = kpOf(ParseSettings(lines));
+            for (int j = 0; j < 4; ++j)
+                EXPECT_DOUBLE_EQ(kp[size_t(j)], j == k ? c.kp : 2.5) << "Kp line " << j;
+        }
+    }
 }
 
 TEST(LocationsFile, BuiltInSitesAndRoundTrip) {
@@ -200,6 +201,40 @@ TEST(ForecastFiles, ShortForecastKeepsTheSlotsItDidNotReach) {
     EXPECT_DOUBLE_EQ(kp[0], 2.0);
     EXPECT_DOUBLE_EQ(t[1], 1.0);
     EXPECT_DOUBLE_EQ(kp[1], 9.0);
+}
+
+// A stored Kp off the scale (or no number) ends the reading there, as the end
+// of the file does; a Kp at either end of the scale is read.
+TEST(ForecastFiles, AKpOffTheScaleEndsTheReading) {
+    const struct {
+        const char* kp;
+        int read;
+    } cases[] = {{" 1.00000000000000E+0308", 5}, {"1E+5", 5}, {"INF", 5}, {"NAN", 5},
+                 {"-5.00000000000000E-0001", 5}, {"9.01", 5}, {"0", 24},  {"9", 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kp);
+        std::array<TDateTime, 24> t;
+        std::array<double, 24> kp;
+        for (int i = 0; i < 24; ++i) {
+            t[size_t(i)] = 1000 + i;
+            kp[size_t(i)] = 2;
+        }
+        std::array<TDateTime, 24> storedT;
+        std::array<double, 24> storedKp;
+        storedKp.fill(4);
+        for (int i = 0; i < 24; ++i)
+            storedT[size_t(i)] = 44131 + i * 0.125;
+        QStringList lines = FormatForecastFile(storedT, storedKp);
+        lines[2 * 5 + 1] = c.kp;
+        ASSERT_EQ(ParseForecastFile(lines, t, kp), c.read);
+        for (int i = 0; i < 24; ++i) {
+            SCOPED_TRACE(i);
+            const bool reached = i < c.read;
+            const double stored = i == 5 ? StrToFloatLenient(QString(c.kp)) : 4;
+            EXPECT_NEAR(t[size_t(i)], reached ? storedT[size_t(i)] : 1000 + i, 1e-6);
+            EXPECT_DOUBLE_EQ(kp[size_t(i)], reached ? stored : 2);
+        }
+    }
 }
 
 TEST(ForecastFiles, MessageAndKpFile) {

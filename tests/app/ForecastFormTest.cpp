@@ -135,6 +135,68 @@ TEST_F(ForecastFormTest, DownloadPublishesTheForecastAndWritesItsFiles) {
                       "arrival of a coronal mass ejection.");
 }
 
+// A time the user chose on the GLOBE slider, in force from the next tick on.
+static void chooseTimeOnTheSlider(TForm1& f) {
+    f.TimeOfDay1->SetValue(3600);
+    f.TimeOfDay1->OnRelease(f.TimeOfDay1);
+    f.Timer1Timer();
+    f.Timer1->stop();
+    ASSERT_TRUE(f.DateEdit1->IsChecked());
+    ASSERT_TRUE(ManualMode);
+    ASSERT_EQ(TimeMode, 3);
+}
+
+// A newly published forecast returns a chosen time to real time, whether or
+// not the new table holds the present.
+TEST_F(ForecastFormTest, ANewForecastEndsAChosenTime) {
+    const struct {
+        const char* name;
+        TDateTime now; // UT
+    } cases[] = {{"the present in the new table", EncodeDateTime(2025, 6, 2, 10, 15, 0)},
+                 {"the present after the new table", EncodeDateTime(2025, 6, 10, 10, 15, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.reset(); // one window at a time: they share the state
+        clock->set(c.now);
+        TForm1& f = make();
+        activate();
+        tick();
+        ASSERT_NO_FATAL_FAILURE(chooseTimeOnTheSlider(f));
+        UserInteracting = true;
+        f.HintText->SetVisible(true);
+        download();
+        ASSERT_TRUE(ForecastValid);
+        EXPECT_FALSE(f.DateEdit1->IsChecked());
+        EXPECT_FALSE(ManualMode);
+        EXPECT_NE(TimeMode, 3); // the sliders follow the clock again
+        EXPECT_FALSE(UserInteracting);
+        EXPECT_FALSE(f.HintText->Visible());
+        tick();
+        EXPECT_NEAR(UniversalTime, clock->nowUT() - 1.0 / 86400, 1e-9);
+    }
+}
+
+// The hourly block, finding the present in the held table, leaves a chosen
+// time at once, while the new forecast is still on its way.
+TEST_F(ForecastFormTest, TheHourlyBlockEndsAChosenTimeBeforeTheDownloadEnds) {
+    HttpTestAnswer slow = good;
+    slow.delayMs = 1500;
+    server.setAnswer("/", slow);
+    TForm1& f = make();
+    activate();
+    tick();
+    ForecastTimes = ForecastSlotStarts(EncodeDateTime(2025, 6, 1, 12, 30, 0));
+    ForecastKp.fill(4);
+    ASSERT_NO_FATAL_FAILURE(chooseTimeOnTheSlider(f));
+    ForecastCheckCounter = 3600;
+    tick();
+    ASSERT_TRUE(f.ForecastDownloadRunning()) << "the held forecast is old: one is fetched";
+    EXPECT_FALSE(f.DateEdit1->IsChecked());
+    EXPECT_FALSE(ManualMode);
+    EXPECT_NE(TimeMode, 3);
+    EXPECT_DOUBLE_EQ(CurrentKp, 4);
+}
+
 TEST_F(ForecastFormTest, BadAnswersLeaveTheHeldForecastAsItWas) {
     struct Case {
         const char* name;
@@ -151,6 +213,10 @@ TEST_F(ForecastFormTest, BadAnswersLeaveTheHeldForecastAsItWas) {
     cut.truncateAfter = 700;
     HttpTestAnswer noIssueTime = good;
     noIssueTime.body.replace("2025 Jun 01 1230", "2025 JUN 01 1230");
+    // Kp off the scale, in the column the value stands in.
+    HttpTestAnswer hugeKp = good, largeKp = good;
+    hugeKp.body.replace("15-18UT       8.00 (G4)", "15-18UT      1E+308    ");
+    largeKp.body.replace("15-18UT       8.00 (G4)", "15-18UT       1E+5     ");
     HttpTestAnswer garbage = with(200, QByteArray(4000, '\0'));
     for (int i = 0; i < garbage.body.size(); ++i)
         garbage.body[i] = char((i * 7919) & 0xff);
@@ -165,6 +231,8 @@ TEST_F(ForecastFormTest, BadAnswersLeaveTheHeldForecastAsItWas) {
         {"megabytes", "/text/3-day-forecast.txt", with(200, QByteArray(3 << 20, 'k'))},
         {"binary garbage", "/text/3-day-forecast.txt", garbage},
         {"issue time unreadable", "/text/3-day-forecast.txt", noIssueTime},
+        {"a Kp of 1E+308", "/text/3-day-forecast.txt", hugeKp},
+        {"a Kp of 1E+5", "/text/3-day-forecast.txt", largeKp},
     };
     TForm1& f = make();
     const auto timesBefore = ForecastTimes;

@@ -2,7 +2,9 @@
 // folder, what later runs leave alone, and the built-in page and figures.
 
 #include "app/HelpPage.h"
+#include "kit/rtl/BoundedRead.h"
 #include "tests/app/FormFixture.h"
+#include "tests/support/OddFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextDocument>
 
 namespace {
 
@@ -109,4 +112,54 @@ TEST(HelpPage, ThePageShowsEveryBuiltInFigureAndTheyStaySmall) {
     EXPECT_LT(total, 2 * 1024 * 1024);
 }
 
+} // namespace
+
+namespace {
+// Neither the page nor a figure in the data folder may hold the "?" tab: a
+// pipe, a device or a huge file in their place is refused and left alone.
+TEST_F(HelpPageTest, APageThatCannotBeReadIsSaidAndKept) {
+    for (kvl::test::OddFile kind : kvl::test::AllOddFiles()) {
+        SCOPED_TRACE(kvl::test::OddFileName(kind));
+        form.reset();
+        kvl::test::resetHome();
+        ASSERT_TRUE(kvl::test::MakeOddFile(kind, inData("web92acom.html")));
+        const QString before = kvl::test::OddFileIdentity(inData("web92acom.html"));
+        TForm1& f = showHelpTab();
+        EXPECT_EQ(f.Label56->text(), "Cannot read web92acom.html: kept as it is");
+        EXPECT_FALSE(f.Label56->isHidden());
+        EXPECT_TRUE(f.WebBrowser1->isHidden());
+        EXPECT_EQ(kvl::test::OddFileIdentity(inData("web92acom.html")), before);
+    }
+}
+
+TEST_F(HelpPageTest, APageOverItsBoundIsRefusedAndOneWithinIsShown) {
+    QDir().mkpath(kvl::test::dataFolder());
+    const QByteArray head = "<html><body><p>Notes</p>";
+    const QByteArray tail = "</body></html>";
+    for (qint64 size : {kit::HelpPageBound, kit::HelpPageBound + 1}) {
+        SCOPED_TRACE(size);
+        QByteArray page = head + QByteArray(size - head.size() - tail.size(), ' ') + tail;
+        ASSERT_TRUE(kvl::test::putFileBytes(inData("web92acom.html"), page));
+        form.reset();
+        TForm1& f = showHelpTab();
+        EXPECT_EQ(f.WebBrowser1->isHidden(), size > kit::HelpPageBound);
+        EXPECT_EQ(f.WebBrowser1->toPlainText().contains("Notes"), size <= kit::HelpPageBound);
+    }
+}
+
+TEST_F(HelpPageTest, AFigureThatCannotBeReadIsLeftOutAndTheOthersShow) {
+    TForm1& f = showHelpTab(); // installs the page and its figures
+    for (kvl::test::OddFile kind : kvl::test::AllOddFiles()) {
+        SCOPED_TRACE(kvl::test::OddFileName(kind));
+        ASSERT_TRUE(kvl::test::MakeOddFile(kind, inData("Figure1i.png")));
+        const QString before = kvl::test::OddFileIdentity(inData("Figure1i.png"));
+        // As the page's layout asks for its pictures: by the names the page gives.
+        EXPECT_FALSE(f.WebBrowser1->loadResource(QTextDocument::ImageResource, QUrl("Figure1i.png"))
+                         .isValid());
+        const QVariant other =
+            f.WebBrowser1->loadResource(QTextDocument::ImageResource, QUrl("Figure2i.png"));
+        EXPECT_EQ(other.toByteArray(), bytesOf(":/PngImage_2"));
+        EXPECT_EQ(kvl::test::OddFileIdentity(inData("Figure1i.png")), before);
+    }
+}
 } // namespace

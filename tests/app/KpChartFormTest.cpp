@@ -4,6 +4,9 @@
 
 #include "kit/2D/AnimationClock.h"
 #include "spaceweather/ForecastParser.h"
+#include "spaceweather/KpChart.h"
+#include "spaceweather/KpScales.h"
+#include "stars/Stars.h"
 
 #include <QPaintEvent>
 #include <cmath>
@@ -78,6 +81,29 @@ TEST_F(KpFormTest, ChartPickChoosesTheSlotOrOnlyRedraws) {
         EXPECT_EQ(form->Image68->Opacity(), 1);
         EXPECT_EQ(form->TimeOfDay1->Value(), kvl::SecondOfTheDay(ForecastTimes[s]));
         EXPECT_EQ(form->TimeOfDay2->Value(), form->TimeOfDay1->Value());
+    }
+}
+
+// The chart the user opens shows the slot of the clock's present and the two
+// after it opaque; a chosen time does not move them.
+TEST_F(KpFormTest, ThePresentSlotAndTheNextTwoStandOutOnTheChart) {
+    clock->set(kvl::EncodeDateTime(2027, 1, 1, 6, 15, 0)); // slot 10: day 2, 06-09 UT
+    const QPointF at = overPixel(kpchart::SlotLeft(3) + kpchart::SlotWidth / 2, 200);
+    form->Image58MouseDown(form->Image58, Qt::LeftButton, {}, at.x(), at.y());
+    ASSERT_EQ(SelectedSlot, 3);
+    const QImage chart = form->Image58->Bitmap();
+    ASSERT_EQ(chart.size(), QSize(kpchart::Width, kpchart::Height));
+    const QColor night = QColor::fromRgba(TwilightColor(-12));
+    for (int j : {0, 1, 9, 10, 11, 12, 13}) {
+        SCOPED_TRACE(testing::Message() << "slot " << j);
+        const bool opaque = j >= 10 && j <= 12;
+        const QColor bar = QColor::fromRgba(KPColor(ForecastKp[size_t(j)], 255));
+        const double a = opaque ? 1 : 128 / 255.0;
+        const QColor got =
+            chart.pixelColor(int(kpchart::SlotLeft(j) + kpchart::SlotWidth / 2), 300);
+        EXPECT_NEAR(got.red(), bar.red() * a + night.red() * (1 - a), 3);
+        EXPECT_NEAR(got.green(), bar.green() * a + night.green() * (1 - a), 3);
+        EXPECT_NEAR(got.blue(), bar.blue() * a + night.blue() * (1 - a), 3);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Services.h"
 #include "app/DataFiles.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -64,4 +65,22 @@ TEST(Services, FileOverridesOnlyTheKeysItSets) {
                              defaults.SpaceWeatherHome})
         EXPECT_TRUE(s.startsWith("https://")) << s.toStdString();
     kvl::test::PointServicesAtLoopback();
+}
+
+// A pipe or device in the file's place would hold the window before it is made.
+TEST(Services, AFileThatCannotBeReadGivesTheDefaultsAndStays) {
+    const ServiceAddresses defaults;
+    for (kvl::test::OddFile kind : kvl::test::AllOddFiles()) {
+        SCOPED_TRACE(kvl::test::OddFileName(kind));
+        writeServicesFile("[Services]\nForecastService=http://127.0.0.1:8080\n");
+        ReloadServices();
+        ASSERT_EQ(Services().ForecastService, QString("http://127.0.0.1:8080"));
+        ASSERT_TRUE(kvl::test::MakeOddFile(kind, DataFilePath("Services.ini")));
+        const QString before = kvl::test::OddFileIdentity(DataFilePath("Services.ini"));
+        ReloadServices();
+        EXPECT_EQ(Services().ForecastService, defaults.ForecastService);
+        EXPECT_EQ(kvl::test::OddFileIdentity(DataFilePath("Services.ini")), before);
+        QDir(DataFilePath("Services.ini")).removeRecursively(); // a folder left by its case
+        QFile::remove(DataFilePath("Services.ini"));
+    }
 }

@@ -8,11 +8,13 @@
 #include "app/Links.h"
 #include "app/Services.h"
 #include "astro/Planets.h"
+#include "kit/scene/Mesh3D.h"
 #include "kit/thread/WorkerRegistry.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/ComboBox.h"
 #include "satellites/Satelliteu.h"
 #include "skyviews/SkyPicking.h"
+#include "skyviews/SkyProjection.h"
 #include "stars/Stars.h"
 #include "tests/support/PumpEvents.h"
 
@@ -456,4 +458,71 @@ TEST_F(SkyInteractionTest, HoverNamesASatelliteUpButNotOneBelowTheHorizonBeforeI
     hoverPicture({101, 100});
     EXPECT_TRUE(form->Rectangle4->Visible());
     EXPECT_EQ(drawings, 0);
+}
+
+// A satellite picked while overhead: the status line follows it below the
+// horizon, where its mark is no longer drawn, and names it alone once it has
+// no position at all.
+TEST_F(SkyInteractionTest, TheStatusLineFollowsAPickedSatelliteAfterItSets) {
+    placeSatellites({{0, 25544, "ISS (ZARYA)             ", 0, 0, 80.3}});
+    kit::Mesh3D mark; // placed on the globe, so the SKY view draws it
+    mark.setPosition({0, 3, 3});
+    TSatellites iss = SatelliteList;
+    iss->Body = &mark;
+    {
+        const QSignalBlocker a(form->CheckSatellites), b(form->ShowAllSatellites);
+        form->CheckSatellites->setChecked(true);
+        form->ShowAllSatellites->setChecked(true);
+    }
+    // Overhead, where no star or body would take the click.
+    QPointF at;
+    for (int a = 0; a < 360 && at.isNull(); a += 7) {
+        const QPointF p = kvl::SkyImagePosition(a + 0.1, 80.3);
+        const QPoint px(int(std::lround(p.x())), int(std::lround(p.y())));
+        if (kvl::PickSkyPoint(px, {640, 640}, StarList, kvl::Bodies, {}).kind == pkNothing) {
+            iss->Azimuth = a + 0.1;
+            at = p;
+        }
+    }
+    ASSERT_FALSE(at.isNull());
+    iss->Elevation = 80.3;
+    form->MakeSkyView();
+    ASSERT_NEAR(iss->X, at.x(), 1e-9);
+    ASSERT_TRUE(qAlpha(form->Image6->Bitmap().pixel(at.toPoint())) > 0) << "the mark is drawn";
+    const QString overhead =
+        QString("ISS (ZARYA) AZ %1\u00B0 EL 80.3\u00B0").arg(iss->Azimuth, 0, 'f', 1);
+
+    clickPicture(at);
+    ASSERT_EQ(PickedKind, pkSatellite);
+    EXPECT_EQ(form->RecText5->Text(), overhead);
+    EXPECT_TRUE(form->Rectangle1->Visible());
+
+    const struct {
+        const char* what;
+        double altitude, azimuth, elevation;
+        const char* line;
+    } later[] = {
+        {"low in the west", 410, 250.44, 3.06, "ISS (ZARYA) AZ 250.4\u00B0 EL 3.1\u00B0"},
+        {"set", 410, 262.0, -12.6, "ISS (ZARYA) AZ 262.0\u00B0 EL -12.6\u00B0"},
+        {"below the horizon, turned negative", 405, -20, -40,
+         "ISS (ZARYA) AZ 340.0\u00B0 EL -40.0\u00B0"},
+        {"no position", 0, 262.0, -12.6, "ISS (ZARYA)"},
+    };
+    for (const auto& c : later) {
+        SCOPED_TRACE(c.what);
+        iss->Altitude = c.altitude;
+        iss->Azimuth = c.azimuth;
+        iss->Elevation = c.elevation;
+        form->MakeSkyView();
+        EXPECT_EQ(form->RecText5->Text(), QString::fromUtf8(c.line));
+        EXPECT_EQ(form->Rectangle1->Visible(), c.altitude > 0 && c.elevation > 0);
+    }
+    // A star picked afterwards keeps its own rule: the satellite no longer writes.
+    const Stars_rec* star = loneStar();
+    ASSERT_NE(star, nullptr);
+    iss->Altitude = 410;
+    clickPicture({double(star->X), double(star->Y)});
+    ASSERT_EQ(PickedKind, pkStar);
+    EXPECT_TRUE(form->RecText5->Text().startsWith(star->Info.bayer.trimmed() + " " +
+                                                  star->Info.cons.trimmed()));
 }

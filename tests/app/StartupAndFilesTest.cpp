@@ -1,6 +1,7 @@
 #include "app/DataFiles.h"
 #include "app/Services.h"
 #include "tests/app/FormFixture.h"
+#include "tests/app/SettingsFixtures.h"
 #include "tests/support/FileSystemFaults.h"
 
 #include <QDir>
@@ -107,7 +108,7 @@ TEST_F(FormTest, ValueThatFailsToApplyTakesTheDefaultsAndRewritesTheFile) {
     struct Case {
         int line; // 0-based line of the settings file
         const char* value;
-    } cases[] = {{0, "-1"}, {24, "19"}, {25, "4"}, {28, "2"}, {25, "-3"}};
+    } cases[] = {{24, "19"}, {25, "4"}, {28, "2"}, {25, "-3"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line + 1 << " = " << c.value);
         form.reset();
@@ -135,13 +136,115 @@ TEST_F(FormTest, ValueThatFailsToApplyTakesTheDefaultsAndRewritesTheFile) {
     }
 }
 
-TEST_F(FormTest, SiteIndexBeyondTheLastSiteSelectsTheFirst) {
-    QDir().mkpath(DataFolderPath());
-    writeLines("KVLRLOCC.txt", {"A", "1", "2", "3", "-6", "B", "4", "5", "6", "-6"});
-    writeLines("KVLRINIF.txt", {"9"});
-    TForm1& f = make();
-    EXPECT_EQ(f.ComboBoxSite->ItemIndex(), 0);
-    EXPECT_EQ(readLines("KVLRINIF.txt"), QStringList({"9"}));
+// An index that names no site is no reason to give up the rest of the file.
+TEST_F(FormTest, SiteIndexNamingNoSiteSelectsTheFirst) {
+    for (const char* index : {"9", "2", "-1", "-7"}) {
+        SCOPED_TRACE(index);
+        form.reset();
+        test::resetHome();
+        QDir().mkpath(DataFolderPath());
+        writeLines("KVLRLOCC.txt", {"A", "1", "2", "3", "-6", "B", "4", "5", "6", "-6"});
+        const QStringList settings = {index, "1", "5.00", "1"};
+        writeLines("KVLRINIF.txt", settings);
+        TForm1& f = make();
+        EXPECT_EQ(f.ComboBoxSite->ItemIndex(), 0);
+        EXPECT_EQ(SiteName, QString("A"));
+        EXPECT_EQ(TourAtStart, 1);
+        EXPECT_DOUBLE_EQ(CurrentKp, 5);
+        EXPECT_TRUE(f.ShowTerminator->IsChecked());
+        EXPECT_EQ(readLines("KVLRINIF.txt"), settings);
+    }
+}
+
+// A run without sites (an empty sites file, or one that could not be read)
+// saves no site selection; the next run with the sites back still has every
+// other setting the user made.
+TEST_F(FormTest, ARunWithoutSitesCostsNoOtherSetting) {
+    SettingsRecord user = AUsersSettings();
+    user.forecastCounter = -1; // what every start sets
+    const QStringList userLines = FormatSettings(user);
+    const auto fromLine2 = [](const QStringList& l) { return l.mid(1); };
+    const QStringList usersSites = {"Home",  "60.5", "10.25", "100", "-7",
+                                    "Cabin", "61.5", "11.25", "200", "-6"};
+
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable sites file" : "empty sites file");
+        form.reset();
+        test::resetHome();
+        QDir().mkpath(DataFolderPath());
+        writeLines("KVLRINIF.txt", userLines);
+        if (unreadable) {
+            writeLines("KVLRLOCC.txt", usersSites);
+            setMode(DataFilePath("KVLRLOCC.txt"), 0);
+            setMode(test::homeDir(), 0711);
+            setMode(DataFolderPath(), 0777);
+            test::AsOrdinaryUser ordinary;
+            make();
+        } else {
+            writeLines("KVLRLOCC.txt", {});
+            make();
+        }
+        EXPECT_EQ(form->ComboBoxSite->Count(), 0);
+        EXPECT_EQ(form->ComboBoxSite->ItemIndex(), -1);
+        EXPECT_EQ(form->EditTLE->text(), QString("NOAA 19"));
+        form->close();
+        form.reset();
+        if (unreadable) {
+            setMode(test::homeDir(), 0700);
+            setMode(DataFilePath("KVLRLOCC.txt"), 0644);
+        }
+        const QStringList afterEmpty = readLines("KVLRINIF.txt");
+        ASSERT_EQ(afterEmpty.size(), 30);
+        EXPECT_EQ(afterEmpty[0], QString("-1"));
+        EXPECT_EQ(fromLine2(afterEmpty), fromLine2(userLines));
+
+        // The sites are back.
+        writeLines("KVLRLOCC.txt", usersSites);
+        TForm1& f = make();
+        EXPECT_EQ(f.ComboBoxSite->ItemIndex(), 0);
+        EXPECT_EQ(SiteName, QString("Home"));
+        EXPECT_TRUE(f.ShowPaxton->IsChecked());
+        EXPECT_EQ(f.MagEpoch->ItemIndex(), 3);
+        EXPECT_EQ(f.ComboBoxOvals->ItemIndex(), 1);
+        EXPECT_EQ(StarSphere, ssConstellations);
+        f.close();
+        const QStringList afterBack = readLines("KVLRINIF.txt");
+        ASSERT_EQ(afterBack.size(), 30);
+        EXPECT_EQ(afterBack[0], QString("0"));
+        EXPECT_EQ(fromLine2(afterBack), fromLine2(userLines));
+    }
+}
+
+// A hand-edited Kp that is no Kp is shown, drawn and saved as the nearest
+// value on the scale.
+TEST_F(FormTest, AnAbsurdKpInTheSettingsIsShownAndSavedOnTheScale) {
+    const struct {
+        const char* text;
+        QString shown, saved;
+        double needle;
+    } cases[] = {{"nan", "Kp = 0.0", "0.00", -90},
+                 {"1e999", "Kp = 9.0", "9.00", 90},
+                 {"-5", "Kp = 0.0", "0.00", -90}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        form.reset();
+        test::resetHome();
+        QStringList lines;
+        ASSERT_NO_FATAL_FAILURE(builtInSettingsInFreshFolder(lines));
+        lines[2] = c.text;
+        writeLines("KVLRINIF.txt", lines);
+        TForm1& f = make();
+        activate();
+        tick();
+        EXPECT_EQ(f.Text4->Text(), c.shown);
+        EXPECT_EQ(f.Text5->Text(), c.shown);
+        EXPECT_DOUBLE_EQ(f.Image8->RotationAngle(), c.needle);
+        f.close();
+        const QStringList saved = readLines("KVLRINIF.txt");
+        ASSERT_EQ(saved.size(), 30);
+        EXPECT_EQ(saved[2], c.saved);
+        EXPECT_EQ(saved[3], lines[3]); // the settings were not given up for the defaults
+    }
 }
 
 TEST_F(FormTest, EmptySitesFileGivesAnEmptyList) {

@@ -284,3 +284,18 @@ TEST_F(SunTabTest, StripOfAWindowThatIsGoneHandsNothingOver) {
     EXPECT_TRUE(kvl::test::pumpUntil(
         [] { return kvl::WorkerRegistry::instance().runningWorkers() == 0; }, 10000));
 }
+
+// The plot grows with the window; a click on it still picks the hour drawn
+// under the pointer.
+TEST_F(SunTabTest, AnEnlargedPlotPicksTheHourUnderThePointer) {
+    for (QSize s : {QSize(1000, 1000), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << s.width() << " x " << s.height());
+        form->resize(s);
+        form->FormResize();
+        ASSERT_GT(form->Image59->Height(), 525);
+        form->CalcSunMoonDay();
+        sun().Day.SunPlotHour = 10;
+        clickPixel(240, 200);
+        EXPECT_EQ(sun().Day.SunPlotHour, 12);
+    }
+}

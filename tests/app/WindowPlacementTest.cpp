@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 TEST(WindowPlacement, ARestoredWindowLandsOnAScreenAndFitsIt) {
+    const QMargins TitleBar(1, 20, 1, 5); // a frame's left, top, right and bottom
     const QRect one(0, 0, 1280, 1024);
     const QRect right(1280, 0, 1920, 1080); // a second screen to the right
     const struct {
@@ -14,6 +15,7 @@ TEST(WindowPlacement, ARestoredWindowLandsOnAScreenAndFitsIt) {
         QRect wanted;
         QList<QRect> screens;
         QRect placed;
+        QMargins frame = QMargins(); // the window manager's, round the client
     } cases[] = {
         {"on the screen: as saved", {11, 7, 320, 542}, {one}, {11, 7, 320, 542}},
         {"left edge beyond the screen", {3000, 7, 400, 649}, {one}, {880, 7, 400, 649}},
@@ -27,9 +29,27 @@ TEST(WindowPlacement, ARestoredWindowLandsOnAScreenAndFitsIt) {
         {"the second screen is gone", {2000, 50, 400, 649}, {one}, {880, 50, 400, 649}},
         {"no size yet: corner kept on screen", {3000, 7, 0, 0}, {one}, {1279, 7, 0, 0}},
         {"no screens at all", {3000, 7, 400, 649}, {}, {3000, 7, 400, 649}},
+        // The place is the frame's corner; the whole frame must fit.
+        {"framed on the screen: as saved", {11, 7, 400, 649}, {one}, {11, 7, 400, 649}, TitleBar},
+        {"framed, its bottom beyond the screen",
+         {11, 360, 400, 649},
+         {one},
+         {11, 1024 - 674, 400, 649},
+         TitleBar},
+        {"framed, as tall as the screen", {0, 0, 500, 1024}, {one}, {0, 0, 500, 999}, TitleBar},
+        {"framed, as wide as the screen and left of it",
+         {-300, 0, 1280, 649},
+         {one},
+         {0, 0, 1278, 649},
+         TitleBar},
+        {"framed, on the second screen's top edge",
+         {2000, -20, 400, 649},
+         {one, right},
+         {2000, 0, 400, 649},
+         TitleBar},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PlaceOnScreen(c.wanted, c.screens), c.placed) << c.what;
+        EXPECT_EQ(PlaceOnScreen(c.wanted, c.screens, c.frame), c.placed) << c.what;
 }
 
 TEST_F(FormTest, AWindowSavedOffTheScreenOpensOnItAndIsSavedThere) {

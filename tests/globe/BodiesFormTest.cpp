@@ -44,6 +44,12 @@ protected:
         g().DummyY->setRotationY(t.rotationY);
         form->SetCameraDistance(z);
     }
+    // The camera 20 units out on the scene's -z axis, at the Earth's centre.
+    void lookAlongZ() {
+        lookFrom(0, 0, -20);
+        g().DummyX->setRotationX(0);
+        g().DummyY->setRotationY(0);
+    }
     kit::ScreenPoint project(const kit::Vec3& p) { return form->Viewport3D1->worldToScreen(p); }
     void click(QPointF p) {
         mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
@@ -208,9 +214,7 @@ TEST_F(BodiesForm, AClickOnAStarPicksItAndShowsItsConstellation) {
     ASSERT_TRUE(StarsLoaded);
     const TStars alphard = FindStar(81797);
     ASSERT_TRUE(alphard);
-    lookFrom(0, 0, -20);
-    g().DummyX->setRotationX(0);
-    g().DummyY->setRotationY(0);
+    lookAlongZ();
     SiderealTime = alphard->Info.ar / 100000.0 - 255; // 15 degrees beside the view's axis
     f.PlaceSolarSystem();
     const kit::Vec3 p = StarScenePoint(alphard->Info, SiderealTime, 250.5);
@@ -268,9 +272,7 @@ TEST_F(BodiesForm, AStarInNoFigureKeepsTheFigureTheBoxAndTheLink) {
     TForm1& f = *form;
     clickStarButton();
     ASSERT_TRUE(StarsLoaded);
-    lookFrom(0, 0, -20);
-    g().DummyX->setRotationX(0);
-    g().DummyY->setRotationY(0);
+    lookAlongZ();
     SiderealTime = 0;
     f.PlaceSolarSystem();
     Stars_rec lone;
@@ -295,6 +297,62 @@ TEST_F(BodiesForm, AStarInNoFigureKeepsTheFigureTheBoxAndTheLink) {
     EXPECT_EQ(SelectedFigure, orion->Data);
     EXPECT_EQ(InfoLink, orion->www);
     EXPECT_EQ(f.ComboBoxAsterism->ItemIndex(), 59);
+}
+
+// The stars behind the Earth are hidden by it: a click on its disc picks none
+// of them and leaves the last pick as it was; near the limb a star listed
+// first but hidden gives way to the next one, which can be seen.
+TEST_F(BodiesForm, AClickOnTheEarthPicksNoStarHiddenBehindIt) {
+    TForm1& f = *form;
+    clickStarButton();
+    ASSERT_TRUE(StarsLoaded);
+    lookAlongZ();
+    const TStars mintaka = FindStar(36486); // Del Ori, on the equator
+    ASSERT_TRUE(mintaka);
+    SiderealTime = mintaka->Info.ar / 100000.0 - 270; // straight behind the Earth
+    f.PlaceSolarSystem();
+    const kit::ScreenPoint earth = project(g().SphereEarth->absolutePosition());
+    const kit::ScreenPoint behind = project(StarScenePoint(mintaka->Info, SiderealTime, 250.5));
+    ASSERT_LT(behind.depth, 0);
+    ASSERT_LT(std::hypot(behind.x - earth.x, behind.y - earth.y), 5);
+
+    PickedKind = pkStar;
+    PickedStar = 8890;
+    f.LIDAR = {1, 2, 3, "the last pick"};
+    f.Text1->SetText("the last pick");
+    f.HintText->SetVisible(false);
+    const Picks before = picks(f);
+    // Near the middle of the disc, within reach of the star behind it.
+    for (const QPointF off : {QPointF(12, -9), QPointF(-15, 10), QPointF(0, 20)}) {
+        SCOPED_TRACE(off.x());
+        const QPointF at(behind.x + off.x(), behind.y + off.y());
+        ASSERT_EQ(f.Viewport3D1->objectAt(at.x(), at.y()), nullptr);
+        click(at);
+        EXPECT_EQ(picks(f), before);
+        EXPECT_EQ(f.LIDAR.target, "the last pick");
+        EXPECT_EQ(f.LIDAR.X, 1);
+        EXPECT_FALSE(f.HintText->Visible());
+    }
+
+    // At the Earth's limb (about 10 degrees from the middle seen from here):
+    // 10 degrees beside the axis is behind it, 11.8 just past it.
+    Stars_rec hidden, seen;
+    hidden.Info.hd = 999002;
+    hidden.Info.ar = std::lround((SiderealTime + 260) * 100000);
+    seen.Info.hd = 999003;
+    seen.Info.ar = std::lround((SiderealTime + 258.2) * 100000);
+    hidden.Next = &seen;
+    seen.Next = StarList;
+    StarList = &hidden;
+    const kit::ScreenPoint at = project(StarScenePoint(hidden.Info, SiderealTime, 250.5));
+    const kit::Vec3 p = StarScenePoint(seen.Info, SiderealTime, 250.5);
+    ASSERT_LT(std::hypot(project(p).x - at.x, project(p).y - at.y), 24);
+    click({at.x, at.y});
+    StarList = seen.Next;
+    EXPECT_EQ(PickedStar, 999003);
+    EXPECT_EQ(f.Text1->Text(), StarInfoText(seen.Info));
+    EXPECT_NEAR(f.LIDAR.X, p.x, 1e-3);
+    EXPECT_NEAR(f.LIDAR.Z, p.z, 1e-3);
 }
 
 // The box aims the star pointer only from the settings page; a body picked

@@ -4,10 +4,12 @@
 #include "globe/GlobeScene.h"
 #include "globe/GlobeMath.h"
 #include "kit/scene/OffscreenRender3D.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -96,6 +98,36 @@ TEST_F(GlobeSceneTest, TexturesComeFromTheDataFolderAndABadFileKeepsThePicture) 
 
     EXPECT_FALSE(g.LoadCustomEarthTexture(folder + "/missing.png"));
     EXPECT_EQ(g.LightMaterialSourceEarth->texture().size(), QSize(8, 4));
+}
+
+// What the user put where a picture belongs but cannot be read is theirs: not
+// a cut-off copy to install again, not replaced; it is named for the status
+// line and the built-in picture stays.
+TEST_F(GlobeSceneTest, APictureFileThatCannotBeReadIsKeptAndNamed) {
+    const QString folder = kvl::test::dataFolder();
+    for (kvl::test::OddFile kind : kvl::test::AllOddFiles()) {
+        SCOPED_TRACE(kvl::test::OddFileName(kind));
+        QDir(folder).removeRecursively();
+        const QStringList odd = {folder + "/EarthMap_2048x1024.png",
+                                 folder + "/TychoII_2048x1024.png", folder + "/ICON64x64.png"};
+        QStringList before;
+        for (const QString& p : odd) {
+            ASSERT_TRUE(kvl::test::MakeOddFile(kind, p));
+            before << kvl::test::OddFileIdentity(p);
+        }
+        const qint64 earth = g.LightMaterialSourceEarth->texture().cacheKey();
+        const qint64 stars = g.TextureMaterialSourceStars->texture().cacheKey();
+
+        EXPECT_EQ(g.LoadTextures(folder), odd);
+        for (int i = 0; i < odd.size(); ++i)
+            EXPECT_EQ(kvl::test::OddFileIdentity(odd[i]), before[i]);
+        EXPECT_EQ(g.LightMaterialSourceEarth->texture().cacheKey(), earth);
+        EXPECT_EQ(g.TextureMaterialSourceStars->texture().cacheKey(), stars);
+        EXPECT_TRUE(g.SphereEarth->isVisible());
+        // The others, missing, were installed as before.
+        EXPECT_TRUE(QFileInfo(folder + "/EarthMapNight_2048x1024.png").isFile());
+        EXPECT_FALSE(g.LoadCustomEarthTexture(odd[0]));
+    }
 }
 
 TEST_F(GlobeSceneTest, NormalLightingAfterAllLitRestoresTheSphereTheToggleChose) {

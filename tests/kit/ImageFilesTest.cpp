@@ -1,5 +1,7 @@
 #include "kit/2D/ImageFiles.h"
 #include "kit/rtl/AtomicFile.h"
+#include "kit/rtl/BoundedRead.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -52,4 +54,32 @@ TEST(ImageFiles, ACutOffCopyIsReinstalledAndAnyOtherFileLeftAlone) {
         EXPECT_FALSE(kit::ReinstallIfCutOff(picture(), path));
         EXPECT_EQ(kvl::test::fileBytes(path), mine);
     }
+}
+
+// Nothing that is not a regular file of sane size is read, decoded or taken
+// for a cut-off copy; each is left as it was.
+TEST(ImageFiles, APipeADeviceAHugeFileOrAFolderIsNoPictureAndStays) {
+    const QString path = kvl::test::homeDir() + "/odd/ICON64x64.png";
+    for (kvl::test::OddFile kind : kvl::test::AllOddFiles()) {
+        SCOPED_TRACE(kvl::test::OddFileName(kind));
+        ASSERT_TRUE(kvl::test::MakeOddFile(kind, path));
+        const QString before = kvl::test::OddFileIdentity(path);
+        EXPECT_TRUE(kit::LoadImageFile(path).isNull());
+        EXPECT_FALSE(kit::ReinstallIfCutOff(picture(), path));
+        EXPECT_EQ(kvl::test::OddFileIdentity(path), before);
+    }
+}
+
+TEST(ImageFiles, APictureIsReadUpTo64MiB) {
+    const QString path = kvl::test::homeDir() + "/large.png";
+    // A valid picture padded with bytes a PNG reader ignores after its end.
+    QByteArray bytes = kit::EncodeImageFile(picture(), path);
+    for (qint64 size : {kit::PictureFileBound, kit::PictureFileBound + 1}) {
+        SCOPED_TRACE(size);
+        QByteArray padded = bytes;
+        padded.append(QByteArray(size - bytes.size(), '\0'));
+        ASSERT_TRUE(kvl::test::putFileBytes(path, padded));
+        EXPECT_EQ(kit::LoadImageFile(path).isNull(), size > kit::PictureFileBound);
+    }
+    QFile::remove(path);
 }

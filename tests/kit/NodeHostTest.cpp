@@ -110,6 +110,49 @@ TEST(NodeHost, WidgetMouseEventsReachTheNodes) {
     EXPECT_EQ(host.Root()->Width(), 300);
 }
 
+// The pointer shows the cursor of the node it is over; off the nodes the
+// widget's own cursor (a 3D view's, set for what its scene hovers) is back.
+TEST(NodeHost, ThePointerTakesTheCursorOfTheNodeUnderIt) {
+    KVL_REQUIRE_GUI();
+    NodeHost host;
+    host.resize(200, 100);
+    host.setCursor(Qt::OpenHandCursor);
+    auto* picture = redBox(host.Root(), 0, 0, 100, 100);
+    picture->SetCursor(Qt::CrossCursor);
+    redBox(picture, 10, 10, 20, 20); // a badge on the picture, with no cursor of its own
+    auto* glass = redBox(host.Root(), 150, 0, 50, 100);
+    glass->SetCursor(Qt::PointingHandCursor);
+    glass->SetHitTest(false); // the mouse passes through it, and so does its cursor
+    const struct {
+        QPointF at;
+        Qt::CursorShape shown;
+    } moves[] = {
+        {{50, 50}, Qt::CrossCursor},     {{20, 20}, Qt::ArrowCursor},
+        {{50, 50}, Qt::CrossCursor},     {{120, 50}, Qt::OpenHandCursor},
+        {{170, 50}, Qt::OpenHandCursor}, {{50, 50}, Qt::CrossCursor},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.at.x());
+        send(&host, QEvent::MouseMove, m.at, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(host.cursor().shape(), m.shown);
+    }
+    // A drag begun on the picture keeps its cursor beyond it.
+    send(&host, QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+    send(&host, QEvent::MouseMove, {120, 50}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(host.cursor().shape(), Qt::CrossCursor);
+    send(&host, QEvent::MouseButtonRelease, {120, 50}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(host.cursor().shape(), Qt::OpenHandCursor);
+    // A cursor changed under a resting pointer shows at its next move.
+    send(&host, QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::NoButton);
+    picture->SetCursor(Qt::SizeAllCursor);
+    send(&host, QEvent::MouseMove, {51, 50}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(host.cursor().shape(), Qt::SizeAllCursor);
+    // Leaving the widget gives it back its own.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&host, &leave);
+    EXPECT_EQ(host.cursor().shape(), Qt::OpenHandCursor);
+}
+
 TEST(TextNode, AutoSizeFollowsTheText) {
     KVL_REQUIRE_GUI();
     TextNode t;

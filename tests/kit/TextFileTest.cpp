@@ -1,6 +1,8 @@
 #include "kit/rtl/TextFile.h"
+#include "kit/rtl/BoundedRead.h"
 #include "kit/rtl/DateTimeSerial.h"
 #include "tests/support/FileSystemFaults.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -214,4 +216,26 @@ TEST(DateTimeSerial, AbsurdDatesAndSerialsFailClearly) {
         EXPECT_EQ(FormatDateTime("dd.mm.yyyy hh:nn", t), QString("30.12.1899 00:00"));
     }
     EXPECT_EQ(DecodeDateTime(-693594.0).year, -1);
+}
+
+// Only a regular file is replaced: a pipe someone reads, a device or a folder
+// by the file's name stays what it is, and the save says why.
+TEST(TextFile, AWriteLeavesAnythingButARegularFileAlone) {
+    for (test::OddFile kind :
+         {test::OddFile::Fifo, test::OddFile::DevZeroLink, test::OddFile::Folder}) {
+        SCOPED_TRACE(test::OddFileName(kind));
+        const QString folder = test::homeDir() + "/odd-write";
+        const QString path = folder + "/Kp.txt";
+        ASSERT_TRUE(test::MakeOddFile(kind, path));
+        const QString before = test::OddFileIdentity(path);
+        FileError error;
+        EXPECT_FALSE(WriteAnsiLines(path, {"3.0"}, &error));
+        EXPECT_EQ(error.code, kind == test::OddFile::Folder ? EISDIR : NotRegularFileError);
+        EXPECT_EQ(error.text(), kind == test::OddFile::Folder ? QString("Is a directory")
+                                                              : QString("Not a regular file"));
+        EXPECT_EQ(test::OddFileIdentity(path), before);
+        EXPECT_EQ(test::OddFileIdentity("/dev/zero").left(2), QString("20")); // still a device
+        EXPECT_EQ(entries(folder),
+                  kind == test::OddFile::Folder ? QStringList() : QStringList({"Kp.txt"}));
+    }
 }

@@ -7,6 +7,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -158,6 +159,57 @@ TEST(ChangeHandlers, RunWhenCodeChangesTheValue) {
     }
     EXPECT_DOUBLE_EQ(date.Date(), kvl::EncodeDate(2020, 10, 27));
     EXPECT_NEAR(time.Time(), kvl::EncodeTime(18, 40, 20, 0), 1e-9);
+}
+
+// The date box shows the short date; the two-digit year still reaches every
+// century from 1900 to 9999, a step of the year running across 99 and 00.
+TEST(DateBox, ShowsTheShortDateAndStepsAcrossTheCenturies) {
+    KVL_REQUIRE_GUI();
+    kit::DateBox box;
+    QDateEdit* edit = box.edit();
+    const struct {
+        QDate date;
+        const char* shown;
+    } dates[] = {
+        {{2020, 10, 27}, "27.10.20"},
+        {{1900, 1, 1}, "01.01.00"},
+        {{1999, 12, 31}, "31.12.99"},
+        {{9999, 12, 31}, "31.12.99"},
+    };
+    for (const auto& d : dates) {
+        SCOPED_TRACE(d.shown);
+        box.SetDate(kvl::EncodeDate(d.date.year(), d.date.month(), d.date.day()));
+        EXPECT_EQ(edit->text(), d.shown);
+        EXPECT_DOUBLE_EQ(box.Date(), kvl::EncodeDate(d.date.year(), d.date.month(), d.date.day()));
+    }
+
+    // The user's arrow keys on the year.
+    auto press = [&](QDate from, Qt::Key key, int times) {
+        box.SetDate(kvl::EncodeDate(from.year(), from.month(), from.day()));
+        edit->setCurrentSection(QDateTimeEdit::YearSection);
+        for (int i = 0; i < times; ++i) {
+            QKeyEvent k(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(edit, &k);
+        }
+        return edit->date();
+    };
+    const struct {
+        const char* what;
+        QDate from;
+        Qt::Key key;
+        int times;
+        QDate reached;
+    } steps[] = {
+        {"into the next century", {1999, 6, 1}, Qt::Key_Up, 1, {2000, 6, 1}},
+        {"back into the last", {2000, 6, 1}, Qt::Key_Down, 1, {1999, 6, 1}},
+        {"far on", {2020, 10, 27}, Qt::Key_Up, 130, {2150, 10, 27}},
+        {"not before 1900", {1901, 3, 1}, Qt::Key_Down, 5, {1900, 3, 1}},
+        {"not beyond 9999", {9998, 3, 1}, Qt::Key_Up, 5, {9999, 3, 1}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(press(s.from, s.key, s.times), s.reached);
+    }
 }
 
 // Refilling a box from code (the site list after an edit) leaves it without

@@ -269,8 +269,8 @@ TEST(SGP4UNIT, InclinationOf180DegreesGivesAFiniteOrbit) {
 }
 
 TEST(SGP4UNIT, ResonantOrbitsDoNotDependOnEarlierCalls) {
-    // The integrator restarts at epoch, so propagating the stored record in any
-    // order gives what a fresh copy gives.
+    // The integrator carries on only from a step on the way from epoch, so
+    // propagating the stored record in any order gives what a fresh copy gives.
     for (const Elements& e : {Geo, Molniya}) {
         SCOPED_TRACE(e.name);
         ElSetRec stored = initialised(e);

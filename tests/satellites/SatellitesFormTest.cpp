@@ -79,6 +79,15 @@ protected:
         form->LoadSatellites(false, file());
         ASSERT_TRUE(SatellitesLoaded);
     }
+    // The go-to flight to a satellite, which the camera then follows: its
+    // mark stands in the middle of the view.
+    void flyTo(int index) {
+        form->ComboBoxSatellites->SetItemIndex(index);
+        form->UpdateSatellites(issMoment, 69.65, 18.96);
+        form->GotoSatClick(form->GotoSat);
+        animations.Advance(1.1);
+        form->UpdateSatellites(issMoment, 69.65, 18.96);
+    }
     double radius(const kit::Vec3& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
     void press(QPointF p) {
         QMouseEvent e(QEvent::MouseButtonPress, p, form->Viewport3D1->mapToGlobal(p),
@@ -326,11 +335,7 @@ TEST_F(SatellitesForm, TheBatchDrawsEveryMarkAsItsMeshWould) {
 TEST_F(SatellitesForm, ClickOnAMarkShowsItsHintAndTrackAndStopsFollowing) {
     // The debris flies alone; the vehicles docked at a station share its place.
     loadStations();
-    form->ComboBoxSatellites->SetItemIndex(3);
-    form->UpdateSatellites(issMoment, 69.65, 18.96);
-    form->GotoSatClick(form->GotoSat);
-    animations.Advance(1.1);
-    form->UpdateSatellites(issMoment, 69.65, 18.96);
+    flyTo(3);
     ASSERT_TRUE(FlyAlong);
     form->ComboBoxSatellites->SetItemIndex(-1);
     FreeGroundTrackNodes(GroundTrack);
@@ -498,4 +503,75 @@ TEST_F(SatellitesForm, ACloseDuringALoadEndsTheLoadAndThenCloses) {
     EXPECT_NE(form->Label16->Text(), "13 Satellites updated.");
     waitFor([&] { return form->IsClosing(); }, 3000);
     EXPECT_TRUE(form->IsClosing());
+}
+
+// The info button opens the page of the satellite last clicked on the globe,
+// as the SKY tab does: the whole address, found by the reachability check, so
+// the status line keeps what the click wrote.
+TEST_F(SatellitesForm, TheInfoButtonAfterAClickOnAMarkOpensTheSatellitesPage) {
+    HttpTestServer server;
+    server.setDefaultAnswer(answer(200, ""));
+    kvl::HttpClient::allowRequests();
+    kvl::test::PointServicesAtLoopback(server.url().toString());
+    QStringList opened;
+    LinksPanel::UrlOpener = [&opened](const QUrl& url) {
+        opened << url.toString();
+        return true;
+    };
+    loadStations();
+    flyTo(3);
+    form->ComboBoxSatellites->SetItemIndex(-1);
+    const TSatellites debris = SatelliteByIndex(3);
+    const kit::ScreenPoint at = form->Viewport3D1->worldToScreen(debris->Touch->absolutePosition());
+    ASSERT_EQ(form->Viewport3D1->objectAt(at.x, at.y), debris->Touch);
+    press({at.x, at.y});
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at.x, at.y),
+                        form->Viewport3D1->mapToGlobal(QPointF(at.x, at.y)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->Viewport3D1, &release);
+    ASSERT_EQ(SelectedSatellite, 3);
+    const QString line = form->Text1->Text();
+    ASSERT_NE(line, "No Internet");
+
+    const QPointF button = form->Image2->LocalToAbsolute(form->Image2->LocalRect().center());
+    form->GlobeLayer->MouseDown(button, Qt::LeftButton, Qt::LeftButton);
+    form->GlobeLayer->MouseUp(button, Qt::LeftButton, Qt::NoButton);
+    waitFor([] { return kvl::WorkerRegistry::instance().runningWorkers() == 0; });
+    QCoreApplication::processEvents();
+    const QString page =
+        QStringLiteral("http://127.0.0.1:%1/satellite/?s=49271").arg(server.port());
+    EXPECT_EQ(opened, QStringList{page});
+    EXPECT_EQ(InfoLink, page);
+    ASSERT_EQ(server.requestCount("HEAD"), 1);
+    EXPECT_EQ(server.requests().front().path, "/satellite/?s=49271");
+    EXPECT_EQ(form->Text1->Text(), line);
+    EXPECT_TRUE(form->Image2->Enabled());
+    kvl::test::PointServicesAtLoopback();
+}
+
+TEST_F(SatellitesForm,
+       APickedSatelliteTwoHundredYearsFromItsEpochHasNoMarkNoTrackAndIsNotFollowed) {
+    loadStations();
+    flyTo(0);
+    ASSERT_TRUE(FlyAlong);
+    ASSERT_NE(GroundTrack, nullptr);
+    const TSatellites iss = SatelliteByIndex(0);
+    const TSatellites css = SatelliteByIndex(1);
+
+    const kvl::TDateTime far = issMoment + 200.01 * 365.25;
+    const double latitude = Observer.latitude, longitude = Observer.Longitude;
+    form->UpdateSatellites(far, 69.65, 18.96);
+    EXPECT_FALSE(iss->Body->isVisible());
+    EXPECT_FALSE(iss->Touch->isVisible());
+    EXPECT_FALSE(css->Body->isVisible());
+    EXPECT_EQ(Observer.latitude, latitude);
+    EXPECT_EQ(Observer.Longitude, longitude);
+    EXPECT_TRUE(form->MakeGroundTrack(far));
+    EXPECT_EQ(GroundTrack, nullptr);
+    EXPECT_TRUE(SatellitesLoaded);
+
+    // Back within reach the mark is where it was.
+    form->UpdateSatellites(issMoment, 69.65, 18.96);
+    EXPECT_TRUE(iss->Body->isVisible());
+    EXPECT_GT(iss->Altitude, 300);
 }

@@ -94,9 +94,28 @@ TEST(SkySatellites, OnlyMarksPlacedOnTheGlobeAndAboveTheHorizonAreDrawn) {
         const QRgb centre = r.picture.pixel(int(std::lround(p.x())), int(std::lround(p.y())));
         EXPECT_EQ(qAlpha(centre) > 0, c.drawn);
         EXPECT_EQ(r.pickShown, c.drawn);
-        if (c.drawn)
-            EXPECT_TRUE(r.recText5 && r.recText5->startsWith("ISS (ZARYA) AZ "));
+        // The status line gives the pick's present direction, drawn or not.
+        EXPECT_EQ(r.recText5,
+                  QString("ISS (ZARYA) AZ 100.0\u00B0 EL %1\u00B0").arg(c.elevation, 0, 'f', 1));
     }
+    // With no position at all the line names the pick and gives no direction.
+    std::vector<SkyViewSatellite> grounded{satellite(100, 37)};
+    grounded[0].Altitude = 0;
+    SkyViewInput in = nightInput(grounded);
+    in.selectedSatellite = 0;
+    in.pickedKind = pkSatellite;
+    const SkyViewResult r = DrawSkyView(in);
+    EXPECT_EQ(r.recText5, QString("ISS (ZARYA)"));
+    EXPECT_FALSE(r.pickShown);
+    // Another satellite picked, or a star: the line is not the satellite's.
+    std::vector<SkyViewSatellite> other{satellite(100, -5)};
+    in = nightInput(other);
+    in.selectedSatellite = 1;
+    in.pickedKind = pkSatellite;
+    EXPECT_FALSE(DrawSkyView(in).recText5);
+    in.selectedSatellite = 0;
+    in.pickedKind = pkStar;
+    EXPECT_FALSE(DrawSkyView(in).recText5);
     // Satellites on or under the ground are not even positioned.
     std::vector<SkyViewSatellite> decayed{satellite(100, 37)};
     decayed[0].Altitude = 0;
@@ -126,17 +145,22 @@ TEST(SkySatellites, RecordsInAndOut) {
     a.Next = &ground;
     ground.Next = &b;
 
+    // The one on the ground comes too, so that a pick of it can be named.
     std::vector<SkyViewSatellite> in = SkyViewSatellitesOf(&a);
-    ASSERT_EQ(in.size(), 2u);
+    ASSERT_EQ(in.size(), 3u);
     EXPECT_EQ(in[0].index, 0);
     EXPECT_EQ(in[0].markDistance, 0); // never placed
     EXPECT_EQ(in[0].Heading, 5);
-    EXPECT_EQ(in[1].index, 2);
-    EXPECT_DOUBLE_EQ(in[1].markDistance, 5);
+    EXPECT_EQ(in[1].index, 1);
+    EXPECT_EQ(in[1].Altitude, -3);
+    EXPECT_EQ(in[2].index, 2);
+    EXPECT_DOUBLE_EQ(in[2].markDistance, 5);
 
+    DrawSkyView(nightInput(in));
+    EXPECT_EQ(in[1].X, 7); // not drawn, not moved
     in[0].X = 11;
     in[0].Heading = 40;
-    in[1].Y = 22;
+    in[2].Y = 22;
     StoreSkyViewPositions(in, &a);
     EXPECT_EQ(a.X, 11);
     EXPECT_EQ(a.Heading, 40);

@@ -153,6 +153,19 @@ TEST(ForecastParser, ChangesToAGoodText) {
          setLine("09-12UT", "09-12UT       3.33         4.x7         7.00 (G3)"), NoTable},
         {"a value left of its column", setLine("09-12UT", "09-12UT       3.33         4.67   7.00"),
          NoTable},
+        // Kp off the scale: no forecast the program could draw or tell.
+        {"a Kp of 1E+308", setLine("09-12UT", "09-12UT      1E+308        4.67         7.00"),
+         NoTable},
+        {"a Kp of 1E+5", setLine("09-12UT", "09-12UT       3.33        1E+5          7.00"),
+         NoTable},
+        {"a Kp above 9", setLine("09-12UT", "09-12UT       3.33         4.67         9.01"),
+         NoTable},
+        {"a Kp below 0", setLine("09-12UT", "09-12UT      -0.33         4.67         7.00"),
+         NoTable},
+        {"a Kp that is NaN", setLine("09-12UT", "09-12UT       3.33         nan          7.00"),
+         NoTable},
+        {"Kp 0 and 9, the scale's ends",
+         setLine("09-12UT", "09-12UT       0.00         9.00         9    "), Usable},
     };
     const QStringList good = fixture("forecast-storm-tags-2025-06-01.txt");
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // Entry of every test program: a fresh temporary home, then the Qt application
 // object (a GUI one when an X server is there), then the tests.
 
+#include "kit/rtl/FailureLog.h"
 #include "kit/thread/WorkerRegistry.h"
 #include "tests/support/TestEnv.h"
 
@@ -15,6 +16,14 @@ namespace kvl::test {
 void setHome(const QString& h);
 }
 
+namespace {
+// A step an earlier test left failing would keep its report to itself: every
+// test starts with a log that has reported nothing.
+class FreshFailureLog : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { kit::ForgetReportedFailures(); }
+};
+} // namespace
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     QTemporaryDir home;
@@ -26,6 +35,7 @@ int main(int argc, char** argv) {
         app = std::make_unique<QApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFailureLog);
     const int result = RUN_ALL_TESTS();
     // A worker a test started may end just after it; its thread object is
     // deleted through the event loop, which no longer runs: let it finish and

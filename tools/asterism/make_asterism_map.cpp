@@ -1,7 +1,8 @@
 // Draws the built-in constellation map: the star map (or black) with every
 // figure's segments as great-circle arcs and each constellation's Latin name at
 // the figure's centre, in the star map's layout so that the lines coincide
-// with what star picking and the figure pointer draw.
+// with what star picking and the figure pointer draw. The names are written
+// mirrored so that they read left to right from inside the sphere.
 //
 //   make_asterism_map [--background starmap.png] --out ASTERISM_2048X1024
 
@@ -73,7 +74,9 @@ void drawNames(QPainter& p) {
                 continue;
             p.save();
             p.translate(c.x + shift, c.y);
-            p.scale(stretch, 1.0);
+            // Mirrored: the camera sees the sphere from inside, where right
+            // ascension runs the other way to the picture's columns.
+            p.scale(-stretch, 1.0);
             p.drawText(QPointF(-w / 2, fm.ascent() / 2 - fm.descent() / 2), name);
             p.restore();
         }

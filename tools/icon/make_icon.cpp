@@ -2,23 +2,19 @@
 // ringed by a green auroral oval, on black. 64 x 64, PNG.
 //   make_icon --out <file>
 
+#include "tools/OutPath.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <cstdio>
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    QString out;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QString(argv[i]) == "--out")
-            out = argv[i + 1];
-    if (out.isEmpty()) {
-        std::fprintf(stderr, "usage: make_icon --out <file>\n");
+    const QString out = OutPath(argc, argv, "make_icon");
+    if (out.isEmpty())
         return 2;
-    }
     const int n = 64;
     QImage img(n, n, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
