@@ -58,15 +58,6 @@ void RenderContext3D::fillCube(const Vec3& centre, const Vec3& size, double opac
             m_triangles.push_back(vertex(p[f[t]], opacity, argb));
 }
 
-void RenderContext3D::fillTriangle(const Vec3& a, const Vec3& b, const Vec3& c, double opacity,
-                                   QRgb argb) {
-    if (!inScene())
-        return;
-    m_triangles.push_back(vertex(a, opacity, argb));
-    m_triangles.push_back(vertex(b, opacity, argb));
-    m_triangles.push_back(vertex(c, opacity, argb));
-}
-
 void RenderContext3D::drawCube(const Vec3& centre, const Vec3& size, double opacity, QRgb argb) {
     if (!inScene())
         return;

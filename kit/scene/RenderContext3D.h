@@ -32,8 +32,6 @@ public:
     // Axis-aligned in the current frame, centred on `centre`, edges `size`.
     void fillCube(const Vec3& centre, const Vec3& size, double opacity, QRgb argb);
     void drawCube(const Vec3& centre, const Vec3& size, double opacity, QRgb argb);
-    // One triangle, both faces.
-    void fillTriangle(const Vec3& a, const Vec3& b, const Vec3& c, double opacity, QRgb argb);
 
     // Collected primitives, scene coordinates.
     const std::vector<Vertex>& lineVertices() const { return m_lines; }

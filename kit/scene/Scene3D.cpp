@@ -241,7 +241,9 @@ std::vector<DrawItem> Scene3D::drawList() const {
             o->material() && opacity > 0 && o->drawnItself() &&
             !(o->material()->isClear() && !o->depthWrite())) {
             DrawItem item{o, world * Mat4::scaling(o->size()), opacity};
-            const bool see = opacity < 1.0 || !o->depthWrite() || o->material()->isTranslucent();
+            const bool see =
+                opacity < 1.0 || !o->depthWrite() || o->material()->isTranslucent() ||
+                (k == Object3D::Kind::Mesh && static_cast<const Mesh3D*>(o)->hasVertexColours());
             (see ? translucent : opaque).push_back(item);
         }
         for (int i = 0; i < o->childCount(); ++i)

@@ -10,11 +10,11 @@
 #include "kit/rtl/TextFile.h"
 #include "kit/scene/Material3D.h"
 #include "kit/scene/Mesh3D.h"
-#include "kit/scene/RenderContext3D.h"
 #include "kit/scene/Sphere3D.h"
 
 #include <QFile>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 namespace kvl {
@@ -49,12 +49,17 @@ SatellitesPanel::SatellitesPanel(const SatelliteControls& controls, const Satell
     : c(controls), s(state), h(std::move(hooks)),
       m_downloadRunning(std::make_shared<std::atomic<bool>>(false)),
       m_self(std::make_shared<SatellitesPanel*>(this)) {
-    m_markBatch = c.globe.SphereEarth->create<kit::Object3D>(QStringLiteral("AllSatelliteMarks"));
+    // Where the marks were drawn one by one: among the Earth's children, after
+    // the ovals, writing depth as they did.
+    m_markBatch = c.globe.SphereEarth->create<kit::Mesh3D>(QStringLiteral("AllSatelliteMarks"));
+    m_markBatch->setMaterial(c.globe.ColorMaterialSource[7]);
+    m_markBatch->setDepthWrite(true);
+    m_markBatch->setHitTest(false); // the touch spheres take the clicks
     // The scene may outlive the panel.
     const std::weak_ptr<SatellitesPanel*> self = m_self;
-    m_markBatch->onRender = [self](kit::Object3D*, kit::RenderContext3D& ctx) {
+    m_markBatch->onRender = [self](kit::Object3D*, kit::RenderContext3D&) {
         if (const auto panel = self.lock())
-            (*panel)->drawMarks(ctx);
+            (*panel)->fillMarkBatch();
     };
 }
 
@@ -196,29 +201,31 @@ void SatellitesPanel::createMark(Satellites_rec& sat) {
     sat.Touch = touch;
 }
 
-void SatellitesPanel::drawMarks(kit::RenderContext3D& ctx) const {
-    if (!ctx.beginScene())
-        return;
-    // Each mark in its own frame, its material's colour at its opacity, as
-    // the mesh would be drawn; the batch lies in the Earth's frame.
-    const kit::Mat4 earth = ctx.frame();
+void SatellitesPanel::fillMarkBatch() {
+    // Each mark in its own frame within the Earth's, its material's colour
+    // at its opacity, as its mesh would be drawn.
+    std::vector<kit::Vec3> vertices;
+    std::vector<QRgb> colours;
     for (TSatellites p = SatelliteList; p; p = p->Next) {
         const kit::Mesh3D* body = p->Body;
         if (!body || body->drawnItself() || !body->isVisible() || !body->material())
             continue;
-        const double opacity = body->absoluteOpacity();
+        const double opacity = std::clamp(body->absoluteOpacity(), 0.0, 1.0);
         if (!(opacity > 0))
             continue;
-        ctx.setFrame(earth * body->localMatrix());
-        const QRgb colour = body->material()->color();
+        const kit::Mat4 frame = body->localMatrix();
+        const QRgb c = body->material()->color();
+        const QRgb colour = qRgba(qRed(c), qGreen(c), qBlue(c), int(qAlpha(c) * opacity + 0.5));
         const std::vector<kit::Vec3>& v = body->vertices();
         const std::vector<std::uint32_t>& ix = body->indices();
         for (size_t i = 0; i + 2 < ix.size(); i += 3)
             if (ix[i] < v.size() && ix[i + 1] < v.size() && ix[i + 2] < v.size())
-                ctx.fillTriangle(v[ix[i]], v[ix[i + 1]], v[ix[i + 2]], opacity, colour);
+                for (size_t k = 0; k < 3; ++k) {
+                    vertices.push_back(frame.mapPoint(v[ix[i + k]]));
+                    colours.push_back(colour);
+                }
     }
-    ctx.setFrame(earth);
-    ctx.endScene();
+    m_markBatch->setColouredTriangles(std::move(vertices), std::move(colours));
 }
 
 void SatellitesPanel::deleteMarks() {

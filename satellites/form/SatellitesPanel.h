@@ -136,7 +136,7 @@ private:
     void deleteMarks();
     double sceneRadiusFactor() const;
     void placeMark(Satellites_rec& s);
-    void drawMarks(kit::RenderContext3D& ctx) const;
+    void fillMarkBatch();
     void downloadFinished(int outcome, const QString& fileName);
 
     SatelliteControls c;
@@ -153,10 +153,10 @@ private:
     std::shared_ptr<std::atomic<bool>> m_downloadRunning;
     // A worker outliving the panel finds its weak copy of this empty.
     std::shared_ptr<SatellitesPanel*> m_self;
-    // Draws every shown mark in one batch: thousands of marks drawn one by
-    // one would cost the software rasterizer a call, a state change and an
-    // upload each, every frame.
-    kit::Object3D* m_markBatch = nullptr;
+    // Every shown mark as one mesh, filled before each frame: thousands of
+    // marks drawn one by one would cost the software rasterizer a call, a
+    // state change and an upload each, every frame.
+    kit::Mesh3D* m_markBatch = nullptr;
 };
 
 } // namespace kvl
