@@ -6,20 +6,7 @@ const std::array<QString, 12> MonthNames = {"Jan", "Feb", "Mar",  "Apr", "May", 
                                             "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"};
 
 TStation AppendStation(const Station_rec& site) {
-    auto* node = new Station_rec(site);
-    node->Next = nullptr;
-    TStation& tail = Shared.Sites.StationTail;
-    if (!StationList) {
-        StationList = node;
-    } else {
-        if (!tail)
-            tail = StationList;
-        while (tail->Next)
-            tail = tail->Next;
-        tail->Next = node;
-    }
-    tail = node;
-    return node;
+    return kvl::AppendLinkedList(StationList, Shared.Sites.StationTail, new Station_rec(site));
 }
 
 QStringList AppendStations(const std::vector<Station_rec>& sites) {

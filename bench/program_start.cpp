@@ -7,9 +7,18 @@
 // "Fresh" starts with no data folder; "existing" with the folder a first run
 // left. Goals: first frame 0.4 s fresh and 0.3 s existing, idle 0.5 % of a
 // core and 20 wake-ups a second, 150 MB resident.
+//
+// "Satellites" starts with a data folder holding a fresh element-set file of
+// that many objects on real orbits, tracked with every mark shown: CPU a
+// second on the GLOBE tab from 16 s to 36 s after exec (past the load at the
+// eleventh tick), and the seconds from SIGTERM to the end of the process.
+// Goals with 10,000 objects: 10 % of a core, closed within 10 s.
 
+#include "bench/ElementSets.h"
 #include "bench/FreshHome.h"
+#include "kit/rtl/DateTimeSerial.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -261,6 +270,60 @@ BENCHMARK(ProgramStart)
     ->ArgName("existing")
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The settings of a first run with the satellites tracked and every mark
+// shown, and a download just made (so the eleventh tick loads the file).
+void prepareSatellites(int count) {
+    QFile res(":/KVLRINIF");
+    res.open(QIODevice::ReadOnly);
+    QStringList settings = kvl::SplitLines(kvl::DecodeAnsi(res.readAll()));
+    const double now = QDateTime::currentMSecsSinceEpoch() / 86400000.0 + 25569.0;
+    settings[5] = QString::number(now, 'f', 6); // last download
+    settings[16] = "1";                         // Track
+    settings[17] = "1";                         // Show all
+    kvl::WriteAnsiLines(DataFilePath("KVLRINIF.txt"), settings);
+    WriteManyElementSets(DataFilePath("Satellites.txt"), count);
+}
+
+void ProgramWithSatellites(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir home;
+        useHome(home.path());
+        QDir().mkpath(home.path() + "/Documents");
+        PointServicesAtLoopback();
+        prepareSatellites(int(state.range(0)));
+        const auto t0 = Clock::now();
+        const pid_t pid = startProgram();
+        sleepUntil(t0, 16);
+        const double cpu0 = cpuSeconds(pid);
+        sleepUntil(t0, 36);
+        state.counters["idle_cpu_percent"] = 100.0 * (cpuSeconds(pid) - cpu0) / 20.0;
+        state.counters["rss_MB"] =
+            double(statusField(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS")) / 1024.0;
+        const auto term = Clock::now();
+        kill(pid, SIGTERM);
+        double closed = -1;
+        while (since(term) < 20) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                closed = since(term);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (closed < 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        state.counters["close_s"] = closed;
+        state.SetIterationTime(closed);
+    }
+}
+BENCHMARK(ProgramWithSatellites)
+    ->ArgName("satellites")
+    ->Arg(10000)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

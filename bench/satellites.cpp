@@ -1,11 +1,14 @@
-// The satellites' costs on the main thread, for a file of 150 objects (the size
-// of a visual-satellites list): reading it with the marks made, and the
-// once-a-tick update of every mark. The 150 sets are the 13 built-in ones
-// turned by their mean anomaly and node, so each propagates like a real one.
+// The satellites' costs on the main thread: reading an element-set file with
+// the marks made (150 objects, a visual-satellites list, and 24,000, about
+// the 4 MiB a large group query returns), the once-a-tick update of every
+// mark for 150 and 10,000 objects, and one ground track. The sets are real
+// orbits (ElementSets.h). The per-tick goal for 10,000 objects is 1.5 times
+// 10,000 near-earth propagations of bench_sgp4; loading 24,000 sets, 200 ms.
 // Far from their epoch: 43 real Molniya-type sets (the Molniya group of
 // February 2022 and the resonant sets of the verification file) ticked in
 // 2100, and the ground track of MOLNIYA 2-10 years from its epoch.
 
+#include "ElementSets.h"
 #include "FreshHome.h"
 #include "app/DataFiles.h"
 #include "app/form/TForm1.h"
@@ -14,28 +17,21 @@
 #include "satellites/Satelliteu.h"
 
 #include <QFile>
+#include <map>
 
 namespace {
 
-QString g_file;
 QString g_molniya;
 
-// The built-in sets, each copied with another mean anomaly and node (the
-// checksum column is not read, so it is left as it was).
-void writeFile150() {
-    QFile resource(":/SAT1");
-    resource.open(QIODevice::ReadOnly);
-    const QStringList base = kvl::SplitLines(kvl::DecodeAnsi(resource.readAll()));
-    QStringList lines;
-    for (int i = 0; i < 150; ++i) {
-        const int r = (i % 13) * 3;
-        QString line2 = base[r + 2];
-        line2.replace(43, 8, QString::asprintf("%8.4f", (i * 23) % 360 + 0.5));
-        line2.replace(17, 8, QString::asprintf("%8.4f", (i * 41) % 360 + 0.25));
-        lines << QString("SAT %1").arg(i).leftJustified(24) << base[r + 1] << line2;
+// The file of that many sets, written once.
+QString fileOf(int count) {
+    static std::map<int, QString> files;
+    QString& f = files[count];
+    if (f.isEmpty()) {
+        f = DataFolderPath() + QString("/bench-%1.txt").arg(count);
+        WriteManyElementSets(f, count);
     }
-    g_file = DataFolderPath() + "/bench-150.txt";
-    kvl::WriteAnsiLines(g_file, lines);
+    return f;
 }
 
 QStringList repoLines(const QString& relative) {
@@ -85,22 +81,25 @@ static void tickEvery(benchmark::State& state, const QString& file, kvl::TDateTi
     state.counters["satellites"] = CountTrackedSatellites();
 }
 
-static void LoadSatellites150(benchmark::State& state) {
+static void LoadSatellites(benchmark::State& state) {
     Window w;
+    const QString file = fileOf(int(state.range(0)));
     for (auto _ : state)
-        w.form.LoadSatellites(false, g_file);
+        w.form.LoadSatellites(false, file);
     state.counters["satellites"] = CountTrackedSatellites();
 }
-BENCHMARK(LoadSatellites150)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadSatellites)->Arg(150)->Arg(24000)->Unit(benchmark::kMillisecond);
 
-static void UpdateSatellites150(benchmark::State& state) {
-    tickEvery(state, g_file, kvl::EncodeDateTime(2025, 5, 20, 12, 0, 0), 1 / 86400.0);
+static void UpdateSatellites(benchmark::State& state) {
+    tickEvery(state, fileOf(int(state.range(0))), kvl::EncodeDateTime(2025, 5, 20, 12, 0, 0),
+              1 / 86400.0);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(UpdateSatellites150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UpdateSatellites)->Arg(150)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 static void GroundTrackIss(benchmark::State& state) {
     Window w;
-    w.form.LoadSatellites(false, g_file);
+    w.form.LoadSatellites(false, fileOf(150));
     SelectedSatellite = 0;
     const kvl::TDateTime t = kvl::EncodeDateTime(2025, 5, 20, 12, 0, 0);
     for (auto _ : state)
@@ -136,8 +135,5 @@ static void GroundTrackMolniya210(benchmark::State& state) {
 BENCHMARK(GroundTrackMolniya210)->Arg(10)->Arg(84)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return RunInFreshHome(argc, argv, [] {
-        writeFile150();
-        writeMolniya43();
-    });
+    return RunInFreshHome(argc, argv, [] { writeMolniya43(); });
 }

@@ -1,6 +1,7 @@
 // A SKY picture with 150 satellites above the horizon (a visual-satellites
-// list), the whole catalogue and the bodies, as the SKY tab redraws it every
-// second.
+// list) and with 10,000 (a large group), the whole catalogue and the bodies,
+// as the SKY tab redraws it every second. Goals: 10 ms of CPU with 150, 100 ms
+// with 10,000.
 
 #include "FreshHome.h"
 #include "ProcessTime.h"
@@ -46,7 +47,12 @@ static void SkyViewWithSatellites(benchmark::State& state) {
 }
 // 0 satellites gives the rest of the picture's cost to compare with. The time
 // is the CPU of the whole process, whichever threads the drawing used.
-BENCHMARK(SkyViewWithSatellites)->Arg(0)->Arg(150)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SkyViewWithSatellites)
+    ->Arg(0)
+    ->Arg(150)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RunInFreshHome(argc, argv);

@@ -161,11 +161,12 @@ bool HoldsElementSet(const QStringList& lines) {
 }
 
 TSatellites AppendSatellite(TSatellites rec) {
-    return AppendLinkedList(SatelliteList, rec);
+    return AppendLinkedList(SatelliteList, SatelliteTail, rec);
 }
 
 void FreeSatelliteRecords() {
     FreeLinkedList(SatelliteList);
+    SatelliteTail = nullptr;
 }
 
 int CountTrackedSatellites() {
@@ -188,10 +189,17 @@ double JulianDateWholeSeconds(TDateTime ut) {
 }
 
 SubPoint EarthFixedSubPoint(const SgpVector& r, double g) {
-    const double x = r[0] * std::cos(g) + r[1] * std::sin(g);
-    const double y = -r[0] * std::sin(g) + r[1] * std::cos(g);
+    return EarthFixedSubPoint(r, std::cos(g), std::sin(g));
+}
+
+SubPoint EarthFixedSubPoint(const SgpVector& r, double cosG, double sinG) {
+    const double x = r[0] * cosG + r[1] * sinG;
+    const double y = -r[0] * sinG + r[1] * cosG;
     const double z = r[2];
     SubPoint p;
+    p.x = x;
+    p.y = y;
+    p.z = z;
     p.distance = std::sqrt(x * x + y * y + z * z);
     p.latitude = (kPi / 2 - ACos(z / p.distance)) / kDeg;
     p.longitude = std::atan2(y, x) / kDeg;
@@ -214,32 +222,50 @@ bool PropagateCarried(const ElSetRec& stored, ResonanceStep& carried, double tsi
     return ok;
 }
 
+UpdateMoment UpdateMomentOf(TDateTime ut, double latitude, double longitude,
+                            double altitudeMetres) {
+    UpdateMoment m;
+    m.jd = JulianDateWholeSeconds(ut);
+    m.g = gstime(m.jd);
+    m.cosG = std::cos(m.g);
+    m.sinG = std::sin(m.g);
+    // The observer on the ellipsoid, in the same rotating frame as r.
+    const double phi = latitude * kDeg;
+    const double h = altitudeMetres / 1000.0;
+    m.sinPhi = std::sin(phi);
+    m.cosPhi = std::cos(phi);
+    const double ce =
+        1.0 / std::sqrt(1.0 + kFlattening * (kFlattening - 2.0) * m.sinPhi * m.sinPhi);
+    const double se = (1.0 - kFlattening) * (1.0 - kFlattening) * ce;
+    const double theta = FloatMod(m.g + longitude * kDeg, 2.0 * kPi);
+    m.sinTheta = std::sin(theta);
+    m.cosTheta = std::cos(theta);
+    m.R[0] = (kEarthRadiusKm + h) * ce * m.cosPhi * m.cosTheta;
+    m.R[1] = (kEarthRadiusKm + h) * ce * m.cosPhi * m.sinTheta;
+    m.R[2] = (kEarthRadiusKm + h) * se * m.sinPhi;
+    return m;
+}
+
 void PropagateSatellite(Satellites_rec& s, TDateTime ut, double latitude, double longitude,
                         double altitudeMetres) {
+    PropagateSatellite(s, UpdateMomentOf(ut, latitude, longitude, altitudeMetres));
+}
+
+void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m, SubPoint* where) {
     if (!s.Unusable.isEmpty())
         return;
-    const double jd = JulianDateWholeSeconds(ut);
-    const double tsince = (jd - s.SatRec.JDSatEpoch) * 1440.0;
+    const double tsince = (m.jd - s.SatRec.JDSatEpoch) * 1440.0;
     SgpVector r{}, v{};
     PropagateCarried(s.SatRec, s.Carried, tsince, r, v);
     if (!(std::fabs(tsince) <= kMaxMinutesFromEpoch)) {
         s.Altitude = s.Velocity = s.Elevation = std::numeric_limits<double>::quiet_NaN();
         return;
     }
-    const double g = gstime(jd);
     s.Velocity = v[3];
 
-    // The observer on the ellipsoid, in the same rotating frame as r.
-    const double phi = latitude * kDeg;
-    const double h = altitudeMetres / 1000.0;
-    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const double ce = 1.0 / std::sqrt(1.0 + kFlattening * (kFlattening - 2.0) * sinPhi * sinPhi);
-    const double se = (1.0 - kFlattening) * (1.0 - kFlattening) * ce;
-    const double theta = FloatMod(g + longitude * kDeg, 2.0 * kPi);
-    const double sinT = std::sin(theta), cosT = std::cos(theta);
-    const double R[3] = {(kEarthRadiusKm + h) * ce * cosPhi * cosT,
-                         (kEarthRadiusKm + h) * ce * cosPhi * sinT,
-                         (kEarthRadiusKm + h) * se * sinPhi};
+    const double sinPhi = m.sinPhi, cosPhi = m.cosPhi;
+    const double sinT = m.sinTheta, cosT = m.cosTheta;
+    const double* R = m.R;
     const double rho[3] = {r[0] - R[0], r[1] - R[1], r[2] - R[2]};
     const double range = std::sqrt(rho[0] * rho[0] + rho[1] * rho[1] + rho[2] * rho[2]);
     const double south = sinPhi * cosT * rho[0] + sinPhi * sinT * rho[1] - cosPhi * rho[2];
@@ -258,12 +284,16 @@ void PropagateSatellite(Satellites_rec& s, TDateTime ut, double latitude, double
         s.Elevation = el;
     }
 
-    const SubPoint p = EarthFixedSubPoint(r, g);
-    const double phi1 = s.Latitude * kDeg, phi2 = p.latitude * kDeg;
+    const SubPoint p = EarthFixedSubPoint(r, m.cosG, m.sinG);
+    if (where)
+        *where = p;
+    const double phi1 = s.Latitude * kDeg;
+    // The new latitude's sine and cosine straight from the position.
+    const double sinPhi2 = p.z / p.distance;
+    const double cosPhi2 = std::sqrt(p.x * p.x + p.y * p.y) / p.distance;
     const double dl = (p.longitude - s.Longitude) * kDeg;
-    const double by = std::sin(dl) * std::cos(phi2);
-    const double bx =
-        std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(dl);
+    const double by = std::sin(dl) * cosPhi2;
+    const double bx = std::cos(phi1) * sinPhi2 - std::sin(phi1) * cosPhi2 * std::cos(dl);
     // Standing still (a frozen time) keeps the last direction.
     if (by != 0 && bx != 0) {
         double b = WrapToPi(std::atan2(by, bx)) / kDeg;

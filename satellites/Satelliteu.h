@@ -57,6 +57,8 @@ using TSatellites = Satellites_rec*;
 
 // Head of the list; built only by the loader, freed only by FreeSatelliteRecords.
 inline TSatellites SatelliteList = nullptr;
+// Its last record, so a long file appends in constant time.
+inline TSatellites SatelliteTail = nullptr;
 
 // Element lines are read up to this column; the checksum after it is not read.
 inline constexpr int kTleLineColumns = 68;
@@ -94,9 +96,25 @@ double JulianDateWholeSeconds(kvl::TDateTime ut);
 struct SubPoint {
     double latitude = 0, longitude = 0; // geocentric latitude, east longitude, degrees
     double distance = 0;                // km from the Earth's centre
+    double x = 0, y = 0, z = 0;         // the point itself, Earth-fixed, km
 };
 // The point under an inertial position r (km) at Greenwich sidereal angle g (radians).
 SubPoint EarthFixedSubPoint(const kvl::SgpVector& r, double g);
+// The same with the angle's cosine and sine, for many positions at one moment.
+SubPoint EarthFixedSubPoint(const kvl::SgpVector& r, double cosG, double sinG);
+
+// What one update of every record shares: the moment's Julian date (whole
+// seconds) and sidereal angle, and the observer (degrees, metres above the
+// ellipsoid) in the rotating frame of the propagator's positions.
+struct UpdateMoment {
+    double jd = 0;
+    double g = 0; // Greenwich sidereal angle, radians
+    double cosG = 1, sinG = 0;
+    double R[3] = {0, 0, 0};
+    double sinPhi = 0, cosPhi = 0, sinTheta = 0, cosTheta = 0;
+};
+UpdateMoment UpdateMomentOf(kvl::TDateTime ut, double latitude, double longitude,
+                            double altitudeMetres);
 
 // Beyond this distance from its epoch an element set says nothing useful and
 // a resonant one would cost seconds to integrate: the object gets no position.
@@ -115,6 +133,9 @@ bool PropagateCarried(const kvl::ElSetRec& stored, ResonanceStep& carried, doubl
 // altitude, velocity and elevation are NaN, so it is neither placed nor seen.
 void PropagateSatellite(Satellites_rec& s, kvl::TDateTime ut, double latitude, double longitude,
                         double altitudeMetres);
+// The same at a moment worked out once for many; where the update put the
+// satellite goes to *where when given.
+void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m, SubPoint* where = nullptr);
 
 // The ground track of a record around t: 2n + 1 nodes a minute apart, n half
 // the period in minutes rounded to even, with fades from 0.2 to 1.0 and scene

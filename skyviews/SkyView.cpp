@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 // A body 8 wide and 16 high, two panels 16 by 8 on short struts, and a
@@ -74,6 +75,40 @@ void markPick(kit::Canvas& c, QPointF at, double ringRadius, double azimuth, dou
                      QPointF(Cx + r * std::sin(azimuth * Rad), Cy - r * std::cos(azimuth * Rad)));
     c.SetFill(Yellow);
     c.FillPolygon(QPolygonF(pointer), 1);
+}
+
+TPolygon turnedCross(double heading, QPointF at) {
+    TPolygon cross(CrossPolygon.begin(), CrossPolygon.end());
+    RotatePolygon(cross, heading * Rad);
+    TranslatePolygon(cross, at);
+    return cross;
+}
+
+// The grey mark in its white outline, drawn once per whole degree of heading
+// and kept for the run: thousands of marks then cost a copy of a small
+// picture each, not an anti-aliased outline and fill. Composed over the sky
+// it gives the pixels of the two drawn there directly; the mark sits on the
+// nearest whole pixel and turns in steps of 1 degree.
+constexpr int MarkPictureSize = 56; // the turned cross, its outline and edge
+QImage markPicture(double heading) {
+    static std::mutex guard;
+    static std::array<QImage, 360> pictures;
+    const int step = int(ModPositive(RoundHalfEven(heading), 360)) % 360;
+    const std::lock_guard lock(guard);
+    QImage& picture = pictures[size_t(step)];
+    if (picture.isNull()) {
+        kit::Canvas c(MarkPictureSize, MarkPictureSize);
+        const QPolygonF marker(
+            turnedCross(step, QPointF(MarkPictureSize / 2.0, MarkPictureSize / 2.0)));
+        c.SetStrokeThickness(2);
+        c.SetStroke(White);
+        c.SetFill(Gray);
+        c.DrawPolygon(marker, 0.8);
+        c.FillPolygon(marker, 0.5);
+        c.EndScene();
+        picture = c.Bitmap();
+    }
+    return picture;
 }
 
 struct Drawing {
@@ -273,19 +308,16 @@ struct Drawing {
             // A mark at the origin or far out is no satellite on the globe yet.
             if (!(s.Elevation > 0 && s.markDistance > 1 && s.markDistance < 1000))
                 continue;
-            TPolygon cross(CrossPolygon.begin(), CrossPolygon.end());
-            RotatePolygon(cross, s.Heading * Rad);
-            TranslatePolygon(cross, p);
-            const QPolygonF marker(cross);
-            c.SetStrokeThickness(2);
             if (in.showAllSatellites) {
-                c.SetStroke(White);
-                c.SetFill(Gray);
-                c.DrawPolygon(marker, 0.8);
-                c.FillPolygon(marker, 0.5);
+                const QImage mark = markPicture(s.Heading);
+                const QPointF corner(RoundHalfEven(p.x()) - MarkPictureSize / 2,
+                                     RoundHalfEven(p.y()) - MarkPictureSize / 2);
+                c.DrawBitmap(mark, QRectF(mark.rect()), QRectF(corner, QSizeF(mark.size())), 1);
             }
             if (picked) {
+                const QPolygonF marker(turnedCross(s.Heading, p));
                 info(p, s.Name.trimmed());
+                c.SetStrokeThickness(2);
                 c.SetStroke(Yellow);
                 c.DrawPolygon(marker, 0.8);
                 out.pickShown = true;

@@ -31,6 +31,7 @@ void TForm1::CreateSatellitesPanel() {
     hooks.tick = [this] { Tick(); };
     hooks.beginLongLoad = [this] { BeginLongLoad(); };
     hooks.endLongLoad = [this] { EndLongLoad(); };
+    hooks.closeAsked = [this] { return Run.ClosePending || Run.Closing; };
     hooks.makeOvalIcon = [this] { RunGuarded("MakeOvalIcon", [this] { MakeOvalIcon(); }); };
     hooks.repaintGlobe = [this] { RepaintGlobe(); };
     hooks.repaintForm = [this] { update(); };

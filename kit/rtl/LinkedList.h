@@ -16,13 +16,22 @@ template <typename Node> void FreeLinkedList(Node*& head) {
     }
 }
 
-// Puts node at the tail (its Next cleared); returns it.
-template <typename Node> Node* AppendLinkedList(Node*& head, Node* node) {
+// Puts node at the tail (its Next cleared) in constant time, given the list's
+// last node as the previous call left it; returns it. A null head starts the
+// list afresh (tail is reset with it), and a tail that is no longer the last
+// node (a node was appended without it) is walked forward first.
+template <typename Node> Node* AppendLinkedList(Node*& head, Node*& tail, Node* node) {
     node->Next = nullptr;
-    Node** link = &head;
-    while (*link)
-        link = &(*link)->Next;
-    *link = node;
+    if (!head) {
+        head = node;
+    } else {
+        if (!tail)
+            tail = head;
+        while (tail->Next)
+            tail = tail->Next;
+        tail->Next = node;
+    }
+    tail = node;
     return node;
 }
 

@@ -233,10 +233,20 @@ GlRenderer3D::Geometry& GlRenderer3D::shapeFor(const Object3D& o) {
             glGenBuffers(1, &g.vbo);
             glGenBuffers(1, &g.ebo);
         }
+        // Coloured triangles carry their colour with each position, laid out
+        // as the render events' primitives are.
+        const bool coloured = mesh.hasVertexColours();
         std::vector<float> pos;
-        pos.reserve(mesh.vertices().size() * 3);
-        for (const Vec3& v : mesh.vertices())
+        pos.reserve(mesh.vertices().size() * (coloured ? 7 : 3));
+        for (size_t i = 0; i < mesh.vertices().size(); ++i) {
+            const Vec3& v = mesh.vertices()[i];
             pos.insert(pos.end(), {float(v.x), float(v.y), float(v.z)});
+            if (coloured) {
+                const QRgb c = mesh.vertexColours()[i];
+                pos.insert(pos.end(), {qRed(c) / 255.f, qGreen(c) / 255.f, qBlue(c) / 255.f,
+                                       qAlpha(c) / 255.f});
+            }
+        }
         std::vector<GLuint> idx;
         const size_t n = mesh.vertices().size();
         const auto& in = mesh.indices();
@@ -248,8 +258,16 @@ GlRenderer3D::Geometry& GlRenderer3D::shapeFor(const Object3D& o) {
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(pos.size() * sizeof(float)), pos.data(),
                      GL_DYNAMIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
-        glDisableVertexAttribArray(1);
+        if (coloured) {
+            const GLsizei stride = 7 * sizeof(float);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(3 * sizeof(float)));
+        } else {
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+            glDisableVertexAttribArray(1);
+        }
         glDisableVertexAttribArray(2);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(GLuint)), idx.data(),
@@ -380,8 +398,29 @@ GLsizei GlRenderer3D::darkSideCount(const DrawItem& item, Geometry& g) {
     return GLsizei(kept->size());
 }
 
+bool GlRenderer3D::drawColouredMesh(const DrawItem& item, const Mat4& viewProj) {
+    const Object3D& o = *item.object;
+    Geometry& g = shapeFor(o);
+    if (g.count == 0)
+        return false;
+    glDepthMask(o.depthWrite() ? GL_TRUE : GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDisable(GL_CULL_FACE);
+    m_lines->bind();
+    m_current = nullptr;
+    const auto mvp = (viewProj * o.worldMatrix()).toFloat();
+    glUniformMatrix4fv(m_lines->uniformLocation("uMvp"), 1, GL_FALSE, mvp.data());
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    return false;
+}
+
 bool GlRenderer3D::drawItem(const DrawItem& item, const Mat4& viewProj) {
     const Object3D& o = *item.object;
+    if (o.kind() == Object3D::Kind::Mesh && static_cast<const Mesh3D&>(o).hasVertexColours())
+        return drawColouredMesh(item, viewProj);
     const Material3D& mat = *o.material();
     Geometry& g = shapeFor(o);
     if (g.count == 0)

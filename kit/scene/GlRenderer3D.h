@@ -54,6 +54,8 @@ private:
     void useSurface(QOpenGLShaderProgram* p);
     // True when the item was drawn solid (no blending, depth written).
     bool drawItem(const DrawItem& item, const Mat4& viewProj);
+    // A mesh of coloured triangles, with the primitives' program; never solid.
+    bool drawColouredMesh(const DrawItem& item, const Mat4& viewProj);
     // The indices a dark-side sphere draws this frame: its whole list, a
     // part of it in the dark-side buffer, or none (count 0).
     GLsizei darkSideCount(const DrawItem& item, Geometry& g);

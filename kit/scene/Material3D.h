@@ -71,6 +71,9 @@ public:
     std::uint64_t textureRevision() const { return m_textureRevision; }
     // True when drawing it lets what lies behind show through.
     bool isTranslucent() const;
+    // True when drawing it changes no pixel: a flat colour of alpha 0 (the
+    // invisible spheres that only take clicks).
+    bool isClear() const { return m_kind == Kind::Color && qAlpha(m_color) == 0; }
 
 private:
     void changed();

@@ -40,12 +40,26 @@ void Mesh3D::endUpdate() {
     }
 }
 
+void Mesh3D::setColouredTriangles(std::vector<Vec3> vertices, std::vector<QRgb> colours) {
+    colours.resize(vertices.empty() ? 0 : vertices.size(), 0xFFFFFFFF);
+    if (vertices == m_vertices && colours == m_colours)
+        return;
+    m_vertices = std::move(vertices);
+    m_colours = std::move(colours);
+    m_indices.resize(m_colours.empty() ? 0 : m_vertices.size() / 3 * 3);
+    for (size_t i = 0; i < m_indices.size(); ++i)
+        m_indices[i] = std::uint32_t(i);
+    m_revision = ++g_serial;
+    changed();
+}
+
 void Mesh3D::clear() {
     if (m_vertices.empty() && m_indices.empty())
         return;
     aboutToChange();
     m_vertices.clear();
     m_indices.clear();
+    m_colours.clear();
     touched();
 }
 

@@ -8,6 +8,7 @@
 
 #include "kit/scene/Object3D.h"
 
+#include <QRgb>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,16 @@ public:
     const std::vector<Vec3>& vertices() const { return m_vertices; }
     const std::vector<std::uint32_t>& indices() const { return m_indices; }
 
+    // Replaces the whole mesh with triangles of their own colours (ARGB, one
+    // per vertex, every three vertices a triangle): drawn unlit in those
+    // colours, blended by their alpha in the see-through pass in tree order,
+    // the material's colour not used. Many small shapes of different colours
+    // (the satellite marks) are then one mesh and one draw call. Empty lists
+    // make it a plain mesh again.
+    void setColouredTriangles(std::vector<Vec3> vertices, std::vector<QRgb> colours);
+    const std::vector<QRgb>& vertexColours() const { return m_colours; }
+    bool hasVertexColours() const { return !m_colours.empty(); }
+
     // Grows with every change of the buffers, so a renderer knows when to upload.
     std::uint64_t revision() const { return m_revision; }
 
@@ -42,6 +53,7 @@ private:
 
     std::vector<Vec3> m_vertices;
     std::vector<std::uint32_t> m_indices;
+    std::vector<QRgb> m_colours;
     // The buffers as the update found them, kept from its first change on.
     std::vector<Vec3> m_verticesBefore;
     std::vector<std::uint32_t> m_indicesBefore;

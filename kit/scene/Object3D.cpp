@@ -17,10 +17,13 @@ void Object3D::adopt(std::unique_ptr<Object3D> child) {
 }
 
 void Object3D::deleteChild(Object3D* child) {
-    auto it = std::find_if(m_children.begin(), m_children.end(),
-                           [child](const auto& c) { return c.get() == child; });
-    if (it == m_children.end())
+    // From the back: a long list of marks is freed last one first, each found
+    // (and erased) at the end.
+    const auto back = std::find_if(m_children.rbegin(), m_children.rend(),
+                                   [child](const auto& c) { return c.get() == child; });
+    if (back == m_children.rend())
         return;
+    const auto it = std::next(back).base();
     Scene3D* s = scene();
     // Whether the picture loses anything is known only before the branch goes.
     const bool shown = s && s->showsChangesOf(child);
@@ -51,7 +54,7 @@ Scene3D* Object3D::scene() const {
 void Object3D::changed() {
     // A hidden branch draws nothing, so its changes need no new frame: a long
     // list of marks made hidden and shown later costs one frame, not one each.
-    if (Scene3D* s = scene(); s && s->showsChangesOf(this))
+    if (Scene3D* s = scene(); s && !s->changeOwed() && s->showsChangesOf(this))
         s->notifyChanged();
 }
 
@@ -126,6 +129,13 @@ void Object3D::setTwoSided(bool on) {
     if (on == m_twoSided)
         return;
     m_twoSided = on;
+    changed();
+}
+
+void Object3D::setDrawnItself(bool on) {
+    if (on == m_drawnItself)
+        return;
+    m_drawnItself = on;
     changed();
 }
 

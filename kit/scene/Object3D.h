@@ -93,6 +93,11 @@ public:
     void setDepthWrite(bool on);
     bool twoSided() const { return m_twoSided; }
     void setTwoSided(bool on);
+    // False for an object whose shape something else draws (one batch for
+    // many alike marks): it leaves the draw list, and keeps its frame, its
+    // children, its picking and everything it is asked about.
+    bool drawnItself() const { return m_drawnItself; }
+    void setDrawnItself(bool on);
     bool hitTest() const { return m_hitTest; }
     void setHitTest(bool on) { m_hitTest = on; } // no repaint: nothing visible changes
     int tag() const { return m_tag; }
@@ -142,6 +147,7 @@ private:
     bool m_depthWrite = true;
     bool m_twoSided = false;
     bool m_hitTest = true;
+    bool m_drawnItself = true;
     int m_tag = 0;
     QString m_tagString;
     Qt::CursorShape m_cursor = Qt::ArrowCursor;

@@ -71,6 +71,18 @@ void Scene3D::notifyChanged() {
     if (m_rendering)
         return;
     ++m_revision;
+    if (m_holds > 0) {
+        m_owed = true;
+        return;
+    }
+    if (m_onChanged)
+        m_onChanged();
+}
+
+void Scene3D::releaseChanges() {
+    if (m_holds == 0 || --m_holds > 0 || !m_owed)
+        return;
+    m_owed = false;
     if (m_onChanged)
         m_onChanged();
 }
@@ -223,11 +235,15 @@ std::vector<DrawItem> Scene3D::drawList() const {
         const Mat4 world = parent * o->localMatrix();
         const double opacity = std::clamp(parentOpacity * o->opacity(), 0.0, 1.0);
         const auto k = o->kind();
+        // A clear colour that writes no depth leaves the frame as it was.
         if ((k == Object3D::Kind::Sphere || k == Object3D::Kind::Disk ||
              k == Object3D::Kind::Mesh) &&
-            o->material() && opacity > 0) {
+            o->material() && opacity > 0 && o->drawnItself() &&
+            !(o->material()->isClear() && !o->depthWrite())) {
             DrawItem item{o, world * Mat4::scaling(o->size()), opacity};
-            const bool see = opacity < 1.0 || !o->depthWrite() || o->material()->isTranslucent();
+            const bool see =
+                opacity < 1.0 || !o->depthWrite() || o->material()->isTranslucent() ||
+                (k == Object3D::Kind::Mesh && static_cast<const Mesh3D*>(o)->hasVertexColours());
             (see ? translucent : opaque).push_back(item);
         }
         for (int i = 0; i < o->childCount(); ++i)

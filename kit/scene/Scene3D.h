@@ -107,6 +107,12 @@ public:
     // While set (a frame is being drawn), changes do not ask for another frame.
     void setRendering(bool on) { m_rendering = on; }
     bool isRendering() const { return m_rendering; }
+    // While held (one update of thousands of objects), changes ask the views
+    // for one frame at the release, and once one change has shown none of
+    // the others needs to be looked at.
+    void holdChanges() { ++m_holds; }
+    void releaseChanges();
+    bool changeOwed() const { return m_owed; }
     // Called by the tree when an object is about to be freed.
     void forget(Object3D* o);
     std::uint64_t revision() const { return m_revision; }
@@ -120,6 +126,26 @@ private:
     std::function<void()> m_onChanged;
     bool m_rendering = false;
     std::uint64_t m_revision = 0;
+    int m_holds = 0;
+    bool m_owed = false; // a change came while held
+};
+
+// Holds a scene's changes for its lifetime.
+class SceneChangeHold {
+public:
+    explicit SceneChangeHold(Scene3D* scene) : m_scene(scene) {
+        if (m_scene)
+            m_scene->holdChanges();
+    }
+    ~SceneChangeHold() {
+        if (m_scene)
+            m_scene->releaseChanges();
+    }
+    SceneChangeHold(const SceneChangeHold&) = delete;
+    SceneChangeHold& operator=(const SceneChangeHold&) = delete;
+
+private:
+    Scene3D* m_scene;
 };
 
 } // namespace kit

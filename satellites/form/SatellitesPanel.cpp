@@ -8,11 +8,13 @@
 #include "kit/rtl/FailureLog.h"
 #include "kit/rtl/NumberFormat.h"
 #include "kit/rtl/TextFile.h"
+#include "kit/scene/Material3D.h"
 #include "kit/scene/Mesh3D.h"
 #include "kit/scene/Sphere3D.h"
 
 #include <QFile>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 namespace kvl {
@@ -21,12 +23,6 @@ namespace {
 
 // The Earth sphere's diameter stands for this many km.
 constexpr double kSceneEarthKm = 12742.0;
-
-QString positionText(const Satellites_rec& s) {
-    return s.Name + " " + (s.Latitude >= 0 ? "N" : "S") + FormatFixed(std::fabs(s.Latitude), 4, 1) +
-           "° " + (s.Longitude >= 0 ? "E" : "W") + FormatFixed(std::fabs(s.Longitude), 4, 1) +
-           "° " + FormatFixed(s.Altitude, 4, 0) + "km";
-}
 
 // An altitude in whole km; a high orbit keeps all its digits rather than being
 // rounded to four.
@@ -39,11 +35,33 @@ QString altitudeText(double km) {
 
 } // namespace
 
+QString SatellitesPanel::HoverText(const Satellites_rec& s) {
+    // The name alone until the first update has placed it.
+    if (s.Latitude == 0 && s.Longitude == 0 && s.Altitude == 0)
+        return s.Name;
+    return s.Name + " " + (s.Latitude >= 0 ? "N" : "S") + FormatFixed(std::fabs(s.Latitude), 4, 1) +
+           "° " + (s.Longitude >= 0 ? "E" : "W") + FormatFixed(std::fabs(s.Longitude), 4, 1) +
+           "° " + FormatFixed(s.Altitude, 4, 0) + "km";
+}
+
 SatellitesPanel::SatellitesPanel(const SatelliteControls& controls, const SatelliteStateRefs& state,
                                  SatelliteHooks hooks)
     : c(controls), s(state), h(std::move(hooks)),
       m_downloadRunning(std::make_shared<std::atomic<bool>>(false)),
-      m_self(std::make_shared<SatellitesPanel*>(this)) {}
+      m_self(std::make_shared<SatellitesPanel*>(this)) {
+    // Where the marks were drawn one by one: among the Earth's children, after
+    // the ovals, writing depth as they did.
+    m_markBatch = c.globe.SphereEarth->create<kit::Mesh3D>(QStringLiteral("AllSatelliteMarks"));
+    m_markBatch->setMaterial(c.globe.ColorMaterialSource[7]);
+    m_markBatch->setDepthWrite(true);
+    m_markBatch->setHitTest(false); // the touch spheres take the clicks
+    // The scene may outlive the panel.
+    const std::weak_ptr<SatellitesPanel*> self = m_self;
+    m_markBatch->onRender = [self](kit::Object3D*, kit::RenderContext3D&) {
+        if (const auto panel = self.lock())
+            (*panel)->fillMarkBatch();
+    };
+}
 
 SatellitesPanel::~SatellitesPanel() {
     FreeGroundTrack();
@@ -60,6 +78,9 @@ void SatellitesPanel::LoadSatellites(bool updated, const QString& fileName) {
     if (h.beginLongLoad)
         h.beginLongLoad();
     loadOnce(updated, fileName);
+    // The window is closing: a load asked for meanwhile would be freed unseen.
+    if (closeAsked())
+        m_pendingLoad.reset();
     while (m_pendingLoad) {
         const PendingLoad next = *m_pendingLoad;
         m_pendingLoad.reset();
@@ -95,6 +116,10 @@ void SatellitesPanel::loadOnce(bool updated, const QString& fileName) {
             // reads the list while SatellitesLoaded is down.
             if (h.tick)
                 h.tick();
+            // A close waits for the load: the rest of the file would only be
+            // freed again, so the load ends here and the list stays unloaded.
+            if (closeAsked())
+                return;
         }
         st.SatellitesLoaded = true;
         c.Label16.SetText((QString::number(CountTrackedSatellites()) +
@@ -118,6 +143,10 @@ void SatellitesPanel::loadOnce(bool updated, const QString& fileName) {
     }
 }
 
+bool SatellitesPanel::closeAsked() const {
+    return h.closeAsked && h.closeAsked();
+}
+
 void SatellitesPanel::createMark(Satellites_rec& sat) {
     // An element set the propagator cannot use gets no mark: it would never be
     // placed. The list keeps it, so the indices stay those of the file.
@@ -139,6 +168,7 @@ void SatellitesPanel::createMark(Satellites_rec& sat) {
         body->setIndex(i, kSatelliteMarkIndices[size_t(i)]);
     body->setMaterial(c.globe.ColorMaterialSource[7]);
     body->setTwoSided(true);
+    body->setDrawnItself(false); // in the batch
     body->setOpacity(0.3);
     body->setHitTest(false);
     body->setDepthWrite(true);
@@ -159,8 +189,11 @@ void SatellitesPanel::createMark(Satellites_rec& sat) {
     touch->onMouseDown = [this](kit::Object3D* sender, const kit::MouseEvent3D& e) {
         SatelliteMouseDown(sender, e.x, e.y);
     };
-    // The hint: the name and, after the first update, where it is.
+    // The hint: the name and, after the first update, where it is, composed
+    // when the pointer comes rather than for every mark every tick.
     touch->onMouseEnter = [](kit::Object3D* o) {
+        if (const TSatellites sat = SatelliteByIndex(o->tag()); sat && sat->Body)
+            o->setTagString(HoverText(*sat));
         QToolTip::showText(QCursor::pos(), o->tagString());
     };
     touch->onMouseLeave = [](kit::Object3D*) { QToolTip::hideText(); };
@@ -168,15 +201,46 @@ void SatellitesPanel::createMark(Satellites_rec& sat) {
     sat.Touch = touch;
 }
 
+void SatellitesPanel::fillMarkBatch() {
+    // Each mark in its own frame within the Earth's, its material's colour
+    // at its opacity, as its mesh would be drawn.
+    std::vector<kit::Vec3> vertices;
+    std::vector<QRgb> colours;
+    for (TSatellites p = SatelliteList; p; p = p->Next) {
+        const kit::Mesh3D* body = p->Body;
+        if (!body || body->drawnItself() || !body->isVisible() || !body->material())
+            continue;
+        const double opacity = std::clamp(body->absoluteOpacity(), 0.0, 1.0);
+        if (!(opacity > 0))
+            continue;
+        const kit::Mat4 frame = body->localMatrix();
+        const QRgb c = body->material()->color();
+        const QRgb colour = qRgba(qRed(c), qGreen(c), qBlue(c), int(qAlpha(c) * opacity + 0.5));
+        const std::vector<kit::Vec3>& v = body->vertices();
+        const std::vector<std::uint32_t>& ix = body->indices();
+        for (size_t i = 0; i + 2 < ix.size(); i += 3)
+            if (ix[i] < v.size() && ix[i + 1] < v.size() && ix[i + 2] < v.size())
+                for (size_t k = 0; k < 3; ++k) {
+                    vertices.push_back(frame.mapPoint(v[ix[i + k]]));
+                    colours.push_back(colour);
+                }
+    }
+    m_markBatch->setColouredTriangles(std::move(vertices), std::move(colours));
+}
+
 void SatellitesPanel::deleteMarks() {
     // Only the marks this list made go: the oval meshes and whatever else
-    // hangs under the Earth stay.
+    // hangs under the Earth stay. The last made goes first, so each is found
+    // at the end of the Earth's children.
+    std::vector<kit::Mesh3D*> bodies;
     for (TSatellites p = SatelliteList; p; p = p->Next) {
         if (p->Body)
-            c.globe.SphereEarth->deleteChild(p->Body);
+            bodies.push_back(p->Body);
         p->Body = nullptr;
         p->Touch = nullptr;
     }
+    for (auto it = bodies.rbegin(); it != bodies.rend(); ++it)
+        c.globe.SphereEarth->deleteChild(*it);
 }
 
 void SatellitesPanel::FreeSatellites() {
@@ -247,38 +311,39 @@ void SatellitesPanel::UpdateSatellites(TDateTime ut, double latitude, double lon
     SatelliteState& st = s.satellites;
     try {
         const double k = sceneRadiusFactor();
+        const bool showAll = c.ShowAllSatellites.IsChecked();
+        // The moment and the observer are the same for every satellite.
+        const UpdateMoment moment = UpdateMomentOf(ut, latitude, longitude, altitudeMetres);
+        const kit::SceneChangeHold hold(c.globe.SphereEarth->scene());
         for (TSatellites p = SatelliteList; p; p = p->Next) {
             if (!p->Body)
                 continue;
             kit::Mesh3D& body = *p->Body;
+            SubPoint where;
+            PropagateSatellite(*p, moment, &where);
+            // Each property is set once to where it ends: with thousands of
+            // marks every change the scene hears of costs.
+            // One with no position at all (too far from its epoch) is not
+            // shown even when picked, nor followed.
+            const bool picked = p->index == st.SelectedSatellite && s.pickedKind == pkSatellite &&
+                                !std::isnan(p->Altitude);
+            // A propagation that gave no position leaves where it was not put.
+            const bool placed = p->Altitude > 0 && where.distance > 0;
+            const bool shown = picked || (placed && showAll);
             body.beginUpdate();
-            body.setRotation({0, 0, 0});
-            body.setPosition({0, 0, 0});
-            body.setVisible(false);
-            p->Touch->setVisible(false);
-            PropagateSatellite(*p, ut, latitude, longitude, altitudeMetres);
-            double x, y, z;
-            SphericalToScene(p->Latitude, p->Longitude, (p->Altitude + kEarthRadiusKm) * k, x, y,
-                             z);
             // Flat over the sub-point, face away from the centre, nose along
             // the ground track.
             body.setRotation({p->Latitude, 270 - p->Longitude, 180 - p->Bearing});
-            p->Touch->setTagString(positionText(*p));
-            if (p->Altitude > 0) {
-                body.setPosition({x, y, z});
-                if (c.ShowAllSatellites.IsChecked()) {
-                    body.setVisible(true);
-                    p->Touch->setVisible(true);
-                    p->Touch->setHitTest(true);
-                }
-            }
-            // One with no position at all (too far from its epoch) is not
-            // shown even when picked, nor followed.
-            if (p->index == st.SelectedSatellite && s.pickedKind == pkSatellite &&
-                !std::isnan(p->Altitude)) {
-                body.setVisible(true);
-                p->Touch->setVisible(true);
+            // The globe's convention (SphericalToScene) of the Earth-fixed
+            // point, without its angles; at or under the ground, the centre.
+            const kit::Vec3 at =
+                placed ? kit::Vec3{-k * where.x, -k * where.z, -k * where.y} : kit::Vec3{0, 0, 0};
+            body.setPosition(at);
+            body.setVisible(shown);
+            p->Touch->setVisible(shown);
+            if (shown)
                 p->Touch->setHitTest(true);
+            if (picked) {
                 body.setMaterial(c.globe.ColorMaterialSource[2]);
                 body.setOpacity(0.8);
                 Flywithme(p->Latitude, p->Longitude);

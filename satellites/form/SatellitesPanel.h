@@ -81,6 +81,8 @@ struct SatelliteHooks {
     std::function<QString()> userAgent;
     std::function<QString(const QString& name)> tleQuery;  // the query address of a name
     std::function<QString(int noradId)> satelliteInfoLink; // the information page of a number
+    // A close of the window waits for the load: the load then stops early.
+    std::function<bool()> closeAsked;
 };
 
 class SatellitesPanel {
@@ -106,6 +108,9 @@ public:
     // A press on a touch sphere at viewport point (x, y).
     void SatelliteMouseDown(kit::Object3D* sender, double x, double y);
     bool Loading() const { return m_loading; }
+    // What the pointer over a mark shows: the name and where the last update
+    // put the satellite.
+    static QString HoverText(const Satellites_rec& s);
 
     // ---- file, download and controls (SatellitesDownload.cpp) ----
     QString SatellitesFile() const;
@@ -126,10 +131,12 @@ public:
 
 private:
     void loadOnce(bool updated, const QString& fileName);
+    bool closeAsked() const;
     void createMark(Satellites_rec& s);
     void deleteMarks();
     double sceneRadiusFactor() const;
     void placeMark(Satellites_rec& s);
+    void fillMarkBatch();
     void downloadFinished(int outcome, const QString& fileName);
 
     SatelliteControls c;
@@ -146,6 +153,10 @@ private:
     std::shared_ptr<std::atomic<bool>> m_downloadRunning;
     // A worker outliving the panel finds its weak copy of this empty.
     std::shared_ptr<SatellitesPanel*> m_self;
+    // Every shown mark as one mesh, filled before each frame: thousands of
+    // marks drawn one by one would cost the software rasterizer a call, a
+    // state change and an upload each, every frame.
+    kit::Mesh3D* m_markBatch = nullptr;
 };
 
 } // namespace kvl

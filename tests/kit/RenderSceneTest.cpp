@@ -185,6 +185,48 @@ TEST_F(RenderScene, CodeFilledMeshIsDrawnFromBothSides) {
     EXPECT_EQ(at(gl->render(scene, W, H), W / 2, H / 2), qRgb(0, 0, 0));
 }
 
+// Triangles of their own colours draw as the same triangles as plain meshes
+// of those colours would: in tree order among the see-through objects, so
+// over a veil drawn before them and under one drawn after.
+TEST_F(RenderScene, ColouredTrianglesDrawInTreeOrderAsPlainMeshesWould) {
+    earth->setMaterial(material(Material3D::Kind::Color, 0xFF0000FF));
+    const auto veil = [&](const char* name, QRgb colour, double z) {
+        auto* m = scene.root()->create<Mesh3D>(name);
+        m->setMaterial(material(Material3D::Kind::Color, colour));
+        m->setOpacity(0.5);
+        m->setDepthWrite(false);
+        m->beginUpdate();
+        m->setVertexCount(3);
+        m->setIndexCount(3);
+        const Vec3 v[3] = {{-2, -2, z}, {2, -2, z}, {0, 2, z}};
+        for (int i = 0; i < 3; ++i) {
+            m->setVertex(i, v[i]);
+            m->setIndex(i, std::uint32_t(i));
+        }
+        m->endUpdate();
+        return m;
+    };
+    veil("under", 0xFFFF0000, -5);
+    // Its triangle in green at half opacity, once as coloured triangles and
+    // once as a plain mesh in the same place of the tree.
+    Mesh3D* mark = veil("mark", 0xFF00FF00, -5.5);
+    mark->setDepthWrite(true); // as the marks write it
+    veil("over", 0xFFFFFFFF, -6)->setOpacity(0.25);
+    const QImage plain = gl->render(scene, W, H);
+    const std::vector<Vec3> corners = mark->vertices();
+    mark->setOpacity(1);
+    mark->setColouredTriangles(corners, std::vector<QRgb>(3, qRgba(0, 255, 0, 128)));
+    const QImage coloured = gl->render(scene, W, H);
+    const QRgb a = at(plain, W / 2, H / 2), b = at(coloured, W / 2, H / 2);
+    EXPECT_NEAR(qRed(a), qRed(b), 2);
+    EXPECT_NEAR(qGreen(a), qGreen(b), 2);
+    EXPECT_NEAR(qBlue(a), qBlue(b), 2);
+    EXPECT_GT(qGreen(b), 80); // the green shows through the white veil over it
+    // Emptied, it is a plain mesh again and draws nothing.
+    mark->setColouredTriangles({}, {});
+    EXPECT_NE(at(gl->render(scene, W, H), W / 2, H / 2), b);
+}
+
 // A picture past the driver's largest texture still shows, shrunk, rather
 // than leaving the sphere black.
 TEST_F(RenderScene, PictureWiderThanTheLargestTextureStillShows) {

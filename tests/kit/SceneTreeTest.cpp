@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace kit;
 
@@ -76,6 +77,44 @@ TEST(SceneTree, ChangesAskForARepaintExceptWhileDrawing) {
     s.runRenderEvents(ctx);
     s.setRendering(false);
     EXPECT_EQ(ball->position().x, 2);
+    EXPECT_EQ(repaints, 2);
+}
+
+// An update of many objects held as one asks for one frame when it ends,
+// none when only hidden objects changed, and a scene changed meanwhile still
+// reads as changed.
+TEST(SceneTree, HeldChangesAskForOneRepaintAtTheRelease) {
+    Scene3D s;
+    int repaints = 0;
+    s.setChangeHandler([&] { ++repaints; });
+    std::vector<Sphere3D*> balls;
+    for (int i = 0; i < 3; ++i)
+        balls.push_back(s.root()->create<Sphere3D>("ball"));
+    auto* hidden = s.root()->create<Sphere3D>("hidden");
+    hidden->setVisible(false);
+    repaints = 0;
+    {
+        const SceneChangeHold hold(&s);
+        hidden->setPosition({5, 0, 0});
+        EXPECT_FALSE(s.changeOwed());
+        const auto before = s.revision();
+        {
+            const SceneChangeHold inner(&s);
+            for (Sphere3D* b : balls)
+                b->setPosition(b->position() + Vec3{1, 0, 0});
+            balls[0]->setVisible(false);
+        }
+        EXPECT_EQ(repaints, 0);
+        EXPECT_NE(s.revision(), before);
+    }
+    EXPECT_EQ(repaints, 1);
+    // Released, every change asks again.
+    balls[1]->setPosition({9, 0, 0});
+    EXPECT_EQ(repaints, 2);
+    {
+        const SceneChangeHold hold(&s);
+        hidden->setPosition({6, 0, 0});
+    }
     EXPECT_EQ(repaints, 2);
 }
 

@@ -9,6 +9,7 @@
 #include "kit/rtl/NumberFormat.h"
 #include "kit/rtl/TextFile.h"
 #include "kit/scene/Mesh3D.h"
+#include "kit/scene/OffscreenRender3D.h"
 #include "kit/scene/Sphere3D.h"
 #include "satellites/form/SatellitesPanel.h"
 #include "tests/app/FormFixture.h"
@@ -250,7 +251,6 @@ TEST_F(SatellitesForm, MarksFollowTheSatellitesAndTheGoToFollowsTheSelectedOne) 
     const kit::Vec3 out = iss->Body->absolutePosition();
     EXPECT_GT((face.x * out.x + face.y * out.y + face.z * out.z) / radius(face) / radius(out),
               0.999);
-    EXPECT_TRUE(iss->Touch->tagString().startsWith("ISS (ZARYA)              N"));
 
     form->GotoSatClick(form->GotoSat);
     EXPECT_TRUE(FlyAlong);
@@ -283,6 +283,55 @@ TEST_F(SatellitesForm, MarksFollowTheSatellitesAndTheGoToFollowsTheSelectedOne) 
     EXPECT_EQ(iss->Body->material(), form->Globe->ColorMaterialSource[7]);
 }
 
+// All marks are drawn in one batch: each where its mesh is, turned as it is,
+// in its material's colour at its opacity, as the mesh itself would draw it.
+TEST_F(SatellitesForm, TheBatchDrawsEveryMarkAsItsMeshWould) {
+    KVL_REQUIRE_GUI();
+    kit::OffscreenRender3D gl;
+    if (!gl.isValid())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    loadStations();
+    SelectedSatellite = 3;
+    PickedKind = pkSatellite; // one yellow, the others silver
+    form->UpdateSatellites(issMoment, 69.65, 18.96);
+    const TSatellites iss = SatelliteByIndex(0);
+    const kvl::GlobeFlightTarget t = kvl::GlobeFlightTargets(iss->Latitude, iss->Longitude, 0);
+    form->Globe->DummyX->setRotationX(t.rotationX);
+    form->Globe->DummyY->setRotationY(t.rotationY);
+    form->Globe->CameraZ->setPosition({0, 0, -radius(iss->Body->absolutePosition()) - 1.5});
+    kit::Scene3D& scene = form->Viewport3D1->scene();
+    const int W = 400, H = 400;
+    const auto render = [&] { return gl.render(scene, W, H); };
+    const auto setDrawnItself = [](bool on) {
+        for (TSatellites p = SatelliteList; p; p = p->Next)
+            if (p->Body)
+                p->Body->setDrawnItself(on);
+    };
+
+    const QImage batch = render();
+    setDrawnItself(true);
+    const QImage own = render();
+    iss->Body->setVisible(false);
+    const QImage without = render();
+    iss->Body->setVisible(true);
+    setDrawnItself(false);
+    ASSERT_FALSE(batch.isNull());
+
+    // The ISS's mark shows under the camera, and nowhere do the two frames part.
+    const kit::ScreenPoint at = scene.worldToScreen(iss->Body->absolutePosition(), W, H);
+    EXPECT_NE(own.pixel(int(at.x), int(at.y)), without.pixel(int(at.x), int(at.y)));
+    int differing = 0, marked = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const QRgb a = batch.pixel(x, y), b = own.pixel(x, y);
+            marked += b != without.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                         std::abs(qBlue(a) - qBlue(b)) > 2;
+        }
+    EXPECT_GT(marked, 20);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(SatellitesForm, ClickOnAMarkShowsItsHintAndTrackAndStopsFollowing) {
     // The debris flies alone; the vehicles docked at a station share its place.
     loadStations();
@@ -295,6 +344,17 @@ TEST_F(SatellitesForm, ClickOnAMarkShowsItsHintAndTrackAndStopsFollowing) {
     const TSatellites debris = SatelliteByIndex(3);
     const kit::ScreenPoint at = form->Viewport3D1->worldToScreen(debris->Touch->absolutePosition());
     ASSERT_EQ(form->Viewport3D1->objectAt(at.x, at.y), debris->Touch);
+    // The pointer over the mark names it and says where it is.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at.x, at.y),
+                     form->Viewport3D1->mapToGlobal(QPointF(at.x, at.y)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->Viewport3D1, &move);
+    EXPECT_EQ(debris->Touch->tagString(),
+              "FREGAT DEB               " + QString(debris->Latitude >= 0 ? "N" : "S") +
+                  kvl::FormatFixed(std::fabs(debris->Latitude), 4, 1) + "° " +
+                  (debris->Longitude >= 0 ? "E" : "W") +
+                  kvl::FormatFixed(std::fabs(debris->Longitude), 4, 1) + "° " +
+                  kvl::FormatFixed(debris->Altitude, 4, 0) + "km");
     press({at.x, at.y});
     EXPECT_EQ(SelectedSatellite, 3);
     EXPECT_EQ(form->ComboBoxSatellites->ItemIndex(), 3);
@@ -394,23 +454,19 @@ TEST_F(SatellitesForm, DownloadsThroughTheControls) {
     EXPECT_EQ(server.requestCount("GET"), gets);
 }
 
-TEST_F(SatellitesForm, ALoadAskedForDuringALoadRunsAfterItAndACloseWaits) {
+TEST_F(SatellitesForm, ALoadAskedForDuringALoadRunsAfterIt) {
     writeFile("tests/data/tle/stations-2025-05.txt");
     const QString second = kvl::test::dataFolder() + "/second.txt";
     QByteArray bytes;
     ASSERT_TRUE(kvl::test::ReadRepoFile("tests/data/tle/stations-2025-05_alternates.txt", bytes));
     ASSERT_TRUE(kvl::WriteAnsiLines(second, kvl::SplitLines(QString::fromLatin1(bytes))));
     int marksSeenInside = -1;
-    bool closedInside = true;
     QTimer::singleShot(0, form.get(), [&] {
         form->LoadSatellites(true, second);
         marksSeenInside = kvl::CountLinkedList(SatelliteList);
-        form->close();
-        closedInside = form->IsClosing();
     });
     form->LoadSatellites(false, file());
     EXPECT_GE(marksSeenInside, 1);
-    EXPECT_FALSE(closedInside);
     // The later request's file is the one in the list, each mark once.
     EXPECT_EQ(form->Label16->Text(), "5 Satellites updated.");
     EXPECT_EQ(kvl::CountLinkedList(SatelliteList), 5);
@@ -419,7 +475,32 @@ TEST_F(SatellitesForm, ALoadAskedForDuringALoadRunsAfterItAndACloseWaits) {
     for (int i = 0; i < earth->childCount(); ++i)
         marks += earth->child(i)->name().startsWith("Satellite") ? 1 : 0;
     EXPECT_EQ(marks, 5);
-    // The close asked for meanwhile comes once the load is over.
+}
+
+// A close asked for while a long file loads waits for the load, and the load
+// stops there rather than reading the rest of the file (and a load asked for
+// meanwhile) only to free it.
+TEST_F(SatellitesForm, ACloseDuringALoadEndsTheLoadAndThenCloses) {
+    QByteArray bytes;
+    ASSERT_TRUE(kvl::test::ReadRepoFile("tests/data/tle/stations-2025-05.txt", bytes));
+    const QStringList sets = kvl::SplitLines(QString::fromLatin1(bytes));
+    QStringList many;
+    for (int i = 0; i < 200; ++i)
+        many << sets;
+    ASSERT_TRUE(kvl::WriteAnsiLines(file(), many));
+    const QString second = kvl::test::dataFolder() + "/second.txt";
+    ASSERT_TRUE(kvl::WriteAnsiLines(second, sets));
+    bool closedInside = true;
+    QTimer::singleShot(0, form.get(), [&] {
+        form->LoadSatellites(true, second);
+        form->close();
+        closedInside = form->IsClosing();
+    });
+    form->LoadSatellites(false, file());
+    EXPECT_FALSE(closedInside);
+    EXPECT_FALSE(SatellitesLoaded);
+    EXPECT_LT(kvl::CountLinkedList(SatelliteList), int(many.size() / 3));
+    EXPECT_NE(form->Label16->Text(), "13 Satellites updated.");
     waitFor([&] { return form->IsClosing(); }, 3000);
     EXPECT_TRUE(form->IsClosing());
 }

@@ -339,3 +339,32 @@ TEST(SatelliteGeometry, SceneConventionAndMark) {
     for (std::uint32_t i : kSatelliteMarkIndices)
         EXPECT_LT(i, mark.size());
 }
+
+// The list keeps file order however it is built: after a free it starts
+// again from an empty head, and a record linked on without the loader (so the
+// kept tail is no longer the last) does not lose what follows it.
+TEST(SatelliteList, AppendsInOrderAfterAFreeAndPastARecordLinkedOnBehindIt) {
+    const auto indices = [] {
+        std::vector<int> v;
+        for (TSatellites p = SatelliteList; p; p = p->Next)
+            v.push_back(p->index);
+        return v;
+    };
+    const auto append = [](int index) {
+        auto* r = new Satellites_rec;
+        r->index = index;
+        return AppendSatellite(r);
+    };
+    for (int i = 0; i < 3; ++i)
+        append(i);
+    EXPECT_EQ(indices(), (std::vector<int>{0, 1, 2}));
+    FreeSatelliteRecords();
+    EXPECT_EQ(SatelliteList, nullptr);
+    TSatellites last = append(7);
+    EXPECT_EQ(indices(), (std::vector<int>{7}));
+    last->Next = new Satellites_rec;
+    last->Next->index = 8;
+    append(9);
+    EXPECT_EQ(indices(), (std::vector<int>{7, 8, 9}));
+    FreeSatelliteRecords();
+}

@@ -580,3 +580,32 @@ TEST_F(SkyViewPicture, SatelliteHeadingAndWhichMarksAreDrawn) {
         EXPECT_EQ(qAlpha(at(r.picture, p)) > 0, c.drawn);
     }
 }
+
+// Every mark is the kept picture of its heading to the whole degree: the
+// spike trails the motion whichever way it goes, 359.6 degrees turning it as
+// 0 does.
+TEST_F(SkyViewPicture, SatelliteMarkTurnsWithItsHeading) {
+    const QPointF p = SkyImagePosition(100, 50);
+    const QImage empty = DrawSkyView(pole()).picture;
+    for (double heading : {0.0, 90.0, 180.0, 270.0, 359.6}) {
+        SCOPED_TRACE(heading);
+        std::vector<SkyViewSatellite> list(1);
+        SkyViewSatellite& s = list[0];
+        s.Altitude = 400;
+        s.Azimuth = 100;
+        s.Elevation = 50;
+        s.markDistance = 7;
+        s.X = p.x(); // no move: the heading stands
+        s.Y = p.y();
+        s.Heading = heading;
+        SkyViewInput in = pole();
+        in.satellites = &list;
+        in.showAllSatellites = true;
+        const QImage picture = DrawSkyView(in).picture;
+        const double h = std::round(heading) * Rad;
+        const QPointF spike = p + 18 * QPointF(-std::sin(h), -std::cos(h));
+        const QPointF behind = p - 18 * QPointF(-std::sin(h), -std::cos(h));
+        EXPECT_NE(at(picture, spike), at(empty, spike));
+        EXPECT_EQ(at(picture, behind), at(empty, behind));
+    }
+}
