@@ -36,7 +36,7 @@ struct Satellites_rec {
     QString INTCODE;        // "1998-067A"
     std::int32_t index = 0; // file order from 0; the settings refer to satellites by it
     bool IsTracked = true;
-    kvl::ElSetRec SatRec;               // after sgp4init; only copies of it are propagated
+    kvl::ElSetRec SatRec;               // as sgp4init left it; see PropagateCarried
     ResonanceStep Carried;              // the per-tick update's integrator
     double Latitude = 0, Longitude = 0; // sub-point of the last update, degrees
     double Altitude = 0;                // km above kEarthRadiusKm

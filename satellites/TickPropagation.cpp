@@ -1,5 +1,6 @@
 #include "satellites/TickPropagation.h"
 
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <latch>
@@ -42,11 +43,19 @@ void PropagateSatellites(std::span<Satellites_rec* const> records, const UpdateM
     // The main thread works the first slice itself.
     std::latch others(std::ptrdiff_t(slices - 1));
     const auto bound = [&](std::size_t k) { return n * k / slices; };
-    for (std::size_t k = 1; k < slices; ++k)
-        pool.start([&, k] {
+    for (std::size_t k = 1; k < slices; ++k) {
+        const auto work = [&, k] {
             propagateSlice(records, m, where, bound(k), bound(k + 1));
             others.count_down();
-        });
+        };
+        // The slices already handed out refer to this frame: a hand-over that
+        // fails must not leave it before they end.
+        try {
+            pool.start(work);
+        } catch (...) {
+            work();
+        }
+    }
     propagateSlice(records, m, where, 0, bound(1));
     others.wait();
 }
