@@ -1,5 +1,5 @@
-// The propagator's hot paths: the once-a-second update of every satellite and
-// the ground track propagate a copy of the stored record per call; resonant
+// The propagator's hot paths, each call on a fresh copy of the stored record
+// (NearEarth is the yardstick of the per-tick update's goal); resonant
 // deep-space objects integrate from epoch on every such fresh copy; sgp4init runs once per
 // satellite when the TLE file is read.
 

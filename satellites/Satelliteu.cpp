@@ -206,19 +206,74 @@ SubPoint EarthFixedSubPoint(const SgpVector& r, double cosG, double sinG) {
     return p;
 }
 
-bool PropagateCarried(const ElSetRec& stored, ResonanceStep& carried, double tsince, SgpVector& r,
+namespace {
+
+// What sgp4 writes into the record it is given: the time and code of the call
+// and, for a deep-space object only, the terms it derives afresh from each
+// call's inclination and the resonance integrator. Putting these few back is
+// what keeps the stored record as sgp4init left it; copying the whole record
+// on every call of the per-tick update cost more than the rest of the update.
+class LentRecord {
+public:
+    LentRecord(ElSetRec& r, const ResonanceStep& carried)
+        : r_(r), T_(r.T), Error_(r.Error), deep_(r.Method == u'd') {
+        if (!deep_)
+            return;
+        Aycof_ = r.Aycof;
+        Xlcof_ = r.Xlcof;
+        CON41_ = r.CON41;
+        X1mth2_ = r.X1mth2;
+        X7thm1_ = r.X7thm1;
+        integrator_ = {r.Atime, r.Xli, r.Xni};
+        r.Atime = carried.Atime;
+        r.Xli = carried.Xli;
+        r.Xni = carried.Xni;
+    }
+    LentRecord(const LentRecord&) = delete;
+    LentRecord& operator=(const LentRecord&) = delete;
+
+    // Where the integrator ended; a near-earth call leaves it as it was.
+    void takeIntegrator(ResonanceStep& carried) const {
+        if (deep_)
+            carried = {r_.Atime, r_.Xli, r_.Xni};
+    }
+
+    ~LentRecord() {
+        r_.T = T_;
+        r_.Error = Error_;
+        if (!deep_)
+            return;
+        r_.Aycof = Aycof_;
+        r_.Xlcof = Xlcof_;
+        r_.CON41 = CON41_;
+        r_.X1mth2 = X1mth2_;
+        r_.X7thm1 = X7thm1_;
+        r_.Atime = integrator_.Atime;
+        r_.Xli = integrator_.Xli;
+        r_.Xni = integrator_.Xni;
+    }
+
+private:
+    ElSetRec& r_;
+    double T_;
+    std::int32_t Error_;
+    bool deep_;
+    double Aycof_ = 0, Xlcof_ = 0, CON41_ = 0, X1mth2_ = 0, X7thm1_ = 0;
+    ResonanceStep integrator_;
+};
+
+} // namespace
+
+bool PropagateCarried(ElSetRec& stored, ResonanceStep& carried, double tsince, SgpVector& r,
                       SgpVector& v) {
     if (!(std::fabs(tsince) <= kMaxMinutesFromEpoch)) {
         r.fill(std::numeric_limits<double>::quiet_NaN());
         v = r;
         return false;
     }
-    ElSetRec copy = stored;
-    copy.Atime = carried.Atime;
-    copy.Xli = carried.Xli;
-    copy.Xni = carried.Xni;
-    const bool ok = sgp4(2, copy, tsince, r, v);
-    carried = {copy.Atime, copy.Xli, copy.Xni};
+    const LentRecord lent(stored, carried);
+    const bool ok = sgp4(2, stored, tsince, r, v);
+    lent.takeIntegrator(carried);
     return ok;
 }
 
@@ -329,10 +384,12 @@ GroundTrackNode* BuildGroundTrack(const Satellites_rec& s, TDateTime t, double k
         nodes[size_t(c)] = node;
     }
 
+    // One copy lent to every node's call; the stored record stays untouched.
+    ElSetRec rec = s.SatRec;
     const auto place = [&](size_t c, ResonanceStep& carried) {
         GroundTrackNode* node = nodes[c];
         SgpVector r{}, v{};
-        PropagateCarried(s.SatRec, carried, (jds[c] - s.SatRec.JDSatEpoch) * 1440.0, r, v);
+        PropagateCarried(rec, carried, (jds[c] - s.SatRec.JDSatEpoch) * 1440.0, r, v);
         const SubPoint p = EarthFixedSubPoint(r, gstime(jds[c]));
         node->Latitude = p.latitude;
         node->Longitude = p.longitude;

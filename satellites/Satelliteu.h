@@ -36,7 +36,7 @@ struct Satellites_rec {
     QString INTCODE;        // "1998-067A"
     std::int32_t index = 0; // file order from 0; the settings refer to satellites by it
     bool IsTracked = true;
-    kvl::ElSetRec SatRec;               // after sgp4init; only copies of it are propagated
+    kvl::ElSetRec SatRec;               // as sgp4init left it; see PropagateCarried
     ResonanceStep Carried;              // the per-tick update's integrator
     double Latitude = 0, Longitude = 0; // sub-point of the last update, degrees
     double Altitude = 0;                // km above kEarthRadiusKm
@@ -120,10 +120,11 @@ UpdateMoment UpdateMomentOf(kvl::TDateTime ut, double latitude, double longitude
 // a resonant one would cost seconds to integrate: the object gets no position.
 inline constexpr double kMaxMinutesFromEpoch = 200 * 365.25 * 1440;
 
-// sgp4 (WGS-84) on a copy of the stored record, its integrator taken from and
-// left in carried. Outside kMaxMinutesFromEpoch, or at a time that is no
+// sgp4 (WGS-84) of the stored record, its integrator taken from and left in
+// carried; the record is lent to the propagator and given back member for
+// member as it was. Outside kMaxMinutesFromEpoch, or at a time that is no
 // number, r and v are NaN and false is returned without propagating.
-bool PropagateCarried(const kvl::ElSetRec& stored, ResonanceStep& carried, double tsince,
+bool PropagateCarried(kvl::ElSetRec& stored, ResonanceStep& carried, double tsince,
                       kvl::SgpVector& r, kvl::SgpVector& v);
 
 // One update of a record at a UT moment for an observer (degrees, metres above

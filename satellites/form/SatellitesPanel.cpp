@@ -11,6 +11,7 @@
 #include "kit/scene/Material3D.h"
 #include "kit/scene/Mesh3D.h"
 #include "kit/scene/Sphere3D.h"
+#include "satellites/TickPropagation.h"
 
 #include <QFile>
 #include <QToolTip>
@@ -314,13 +315,17 @@ void SatellitesPanel::UpdateSatellites(TDateTime ut, double latitude, double lon
         const bool showAll = c.ShowAllSatellites.IsChecked();
         // The moment and the observer are the same for every satellite.
         const UpdateMoment moment = UpdateMomentOf(ut, latitude, longitude, altitudeMetres);
+        m_ticked.clear();
+        for (TSatellites p = SatelliteList; p; p = p->Next)
+            if (p->Body)
+                m_ticked.push_back(p);
+        m_tickedWhere.resize(m_ticked.size());
+        PropagateSatellites(m_ticked, moment, m_tickedWhere);
         const kit::SceneChangeHold hold(c.globe.SphereEarth->scene());
-        for (TSatellites p = SatelliteList; p; p = p->Next) {
-            if (!p->Body)
-                continue;
+        for (std::size_t i = 0; i < m_ticked.size(); ++i) {
+            const TSatellites p = m_ticked[i];
             kit::Mesh3D& body = *p->Body;
-            SubPoint where;
-            PropagateSatellite(*p, moment, &where);
+            const SubPoint& where = m_tickedWhere[i];
             // Each property is set once to where it ends: with thousands of
             // marks every change the scene hears of costs.
             // One with no position at all (too far from its epoch) is not

@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kvl {
 
@@ -157,6 +158,10 @@ private:
     // marks drawn one by one would cost the software rasterizer a call, a
     // state change and an upload each, every frame.
     kit::Mesh3D* m_markBatch = nullptr;
+    // The marked records of the running update and where each was put, kept
+    // from one update to the next so a long list costs no allocation a tick.
+    std::vector<Satellites_rec*> m_ticked;
+    std::vector<SubPoint> m_tickedWhere;
 };
 
 } // namespace kvl

@@ -82,7 +82,7 @@ std::vector<double> outward(double sign) {
 TEST(CarriedPropagation, EqualsTheWalkFromEpochAtEveryTime) {
     for (const Object& o : kObjects) {
         SCOPED_TRACE(o.catalogue);
-        const Satellites_rec s = read(o);
+        Satellites_rec s = read(o);
         const ElSetRec asLoaded = s.SatRec;
         for (double sign : {1.0, -1.0}) {
             SCOPED_TRACE(sign);
@@ -110,7 +110,7 @@ TEST(CarriedPropagation, EqualsTheWalkFromEpochAtEveryTime) {
 TEST(CarriedPropagation, CarriesOnOnlyFromAStepBetweenTheEpochAndTheTime) {
     // A carried state that is not the walk's own shows which path a call took:
     // used, it changes the result; ignored, the result is the walk from epoch.
-    const Satellites_rec s = read(kObjects[0]);
+    Satellites_rec s = read(kObjects[0]);
     struct Case {
         const char* what;
         double stepAt, t;
