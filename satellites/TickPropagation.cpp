@@ -1,5 +1,7 @@
 #include "satellites/TickPropagation.h"
 
+#include "kit/rtl/FailureLog.h"
+
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -8,6 +10,10 @@
 namespace kvl {
 
 namespace {
+
+// A slice the pool could not take is worked here instead: slower, not wrong,
+// but worth a line in the log.
+constexpr const char* kHandOverStep = "PropagateSatellitesOnThePool";
 
 // Its own pool: a slice queued behind another job's long task on the shared
 // pool would hold the main thread up for as long.
@@ -52,7 +58,9 @@ void PropagateSatellites(std::span<Satellites_rec* const> records, const UpdateM
         // fails must not leave it before they end.
         try {
             pool.start(work);
+            kit::ReportSuccess(kHandOverStep);
         } catch (...) {
+            kit::ReportFailure(kHandOverStep, kit::CurrentExceptionText());
             work();
         }
     }
