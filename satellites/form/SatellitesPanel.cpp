@@ -203,10 +203,10 @@ void SatellitesPanel::createMark(Satellites_rec& sat) {
 }
 
 void SatellitesPanel::fillMarkBatch() {
-    // Each mark in its own frame within the Earth's, its material's colour
-    // at its opacity, as its mesh would be drawn.
-    std::vector<kit::Vec3> vertices;
-    std::vector<QRgb> colours;
+    // Every frame asks, but the marks move once a tick: a camera drag draws
+    // many frames of the same marks, so they are laid out again only when
+    // one of them changed its place, turn, colour or shape.
+    m_drawnMarks.clear();
     for (TSatellites p = SatelliteList; p; p = p->Next) {
         const kit::Mesh3D* body = p->Body;
         if (!body || body->drawnItself() || !body->isVisible() || !body->material())
@@ -214,9 +214,23 @@ void SatellitesPanel::fillMarkBatch() {
         const double opacity = std::clamp(body->absoluteOpacity(), 0.0, 1.0);
         if (!(opacity > 0))
             continue;
-        const kit::Mat4 frame = body->localMatrix();
         const QRgb c = body->material()->color();
-        const QRgb colour = qRgba(qRed(c), qGreen(c), qBlue(c), int(qAlpha(c) * opacity + 0.5));
+        m_drawnMarks.push_back({body, body->position(), body->rotation(), body->scale(),
+                                qRgba(qRed(c), qGreen(c), qBlue(c), int(qAlpha(c) * opacity + 0.5)),
+                                body->revision()});
+    }
+    if (m_drawnMarks == m_batchedMarks)
+        return;
+    m_batchedMarks = m_drawnMarks;
+
+    // Each mark in its own frame within the Earth's, its material's colour
+    // at its opacity, as its mesh would be drawn.
+    std::vector<kit::Vec3> vertices;
+    std::vector<QRgb> colours;
+    for (const DrawnMark& mark : m_batchedMarks) {
+        const kit::Mesh3D* body = mark.body;
+        const kit::Mat4 frame = body->localMatrix();
+        const QRgb colour = mark.colour;
         const std::vector<kit::Vec3>& v = body->vertices();
         const std::vector<std::uint32_t>& ix = body->indices();
         for (size_t i = 0; i + 2 < ix.size(); i += 3)

@@ -17,6 +17,7 @@
 #include "kit/2D/ImageNode.h"
 #include "kit/2D/TextNode.h"
 #include "kit/rtl/DateTimeSerial.h"
+#include "kit/scene/Vec3.h"
 #include "kit/scene/Viewport3D.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/ComboBox.h"
@@ -25,9 +26,11 @@
 #include "satellites/Satelliteu.h"
 
 #include <QLineEdit>
+#include <QRgb>
 #include <QString>
 #include <QTabWidget>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -158,6 +161,16 @@ private:
     // marks drawn one by one would cost the software rasterizer a call, a
     // state change and an upload each, every frame.
     kit::Mesh3D* m_markBatch = nullptr;
+    // What the batch was last filled from, mark by mark, and what the frame
+    // about to be drawn would fill it from.
+    struct DrawnMark {
+        const kit::Mesh3D* body = nullptr;
+        kit::Vec3 position, rotation, scale;
+        QRgb colour = 0;
+        std::uint64_t revision = 0;
+        bool operator==(const DrawnMark&) const = default;
+    };
+    std::vector<DrawnMark> m_drawnMarks, m_batchedMarks;
     // The marked records of the running update and where each was put, kept
     // from one update to the next so a long list costs no allocation a tick.
     std::vector<Satellites_rec*> m_ticked;
