@@ -310,12 +310,12 @@ void PropagateSatellite(Satellites_rec& s, const UpdateMoment& m, SubPoint* wher
     if (!s.Unusable.isEmpty())
         return;
     const double tsince = (m.jd - s.SatRec.JDSatEpoch) * 1440.0;
-    SgpVector r{}, v{};
-    PropagateCarried(s.SatRec, s.Carried, tsince, r, v);
     if (!(std::fabs(tsince) <= kMaxMinutesFromEpoch)) {
         s.Altitude = s.Velocity = s.Elevation = std::numeric_limits<double>::quiet_NaN();
         return;
     }
+    SgpVector r{}, v{};
+    PropagateCarried(s.SatRec, s.Carried, tsince, r, v);
     s.Velocity = v[3];
 
     const double sinPhi = m.sinPhi, cosPhi = m.cosPhi;
